@@ -1,0 +1,74 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace slipway {
+namespace detail {
+
+template <class Result>
+struct TaskResult {
+  void return_value(Result result) { value = std::move(result); }
+  Result Take() { return std::move(*value); }
+  std::optional<Result> value;
+};
+
+template <>
+struct TaskResult<void> {
+  void return_void() {}
+  void Take() {}
+};
+
+}  // namespace detail
+
+// A routine that runs across frames: a coroutine that may `co_await` the waits of waits.h and other
+// tasks. It does nothing until it is started (Component::StartTask) or awaited, and it hands its
+// result or its error to whoever awaits it. Give it its arguments by value.
+template <class Result = void>
+class [[nodiscard]] Task {
+ public:
+  struct promise_type : detail::TaskResult<Result> {
+    struct ResumeAwaiter : std::suspend_always {
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> task) noexcept {
+        return task.promise().awaiter;
+      }
+    };
+
+    Task get_return_object() { return Task(Frame::from_promise(*this)); }
+    std::suspend_always initial_suspend() { return {}; }
+    ResumeAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() { error = std::current_exception(); }
+
+    std::coroutine_handle<> awaiter = std::noop_coroutine();
+    std::exception_ptr error;
+  };
+
+  Task(Task&& other) noexcept : frame(std::exchange(other.frame, {})) {}
+  ~Task() {
+    if (frame) frame.destroy();
+  }
+
+  // The task runs before its awaiter suspends, so a loop over tasks that never wait does not grow
+  // the stack.
+  bool await_ready() {
+    frame.resume();
+    return frame.done();
+  }
+  void await_suspend(std::coroutine_handle<> awaiter) { frame.promise().awaiter = awaiter; }
+  Result await_resume() {
+    if (frame.promise().error) std::rethrow_exception(frame.promise().error);
+    return frame.promise().Take();
+  }
+
+ private:
+  friend class Scheduler;
+  using Frame = std::coroutine_handle<promise_type>;
+
+  explicit Task(Frame frame) : frame(frame) {}
+
+  Frame frame;
+};
+
+}  // namespace slipway
