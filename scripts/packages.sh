@@ -40,6 +40,6 @@ install_packages() {
 
 # Configures and builds a CMake preset. Further arguments go to the build.
 build_preset() {
-  cmake --preset "$1" --log-level=WARNING >&2
+  cmake --preset "$1" --log-level=WARNING >/dev/null
   cmake --build "build/$1" "${@:2}" >&2
 }

@@ -1,36 +1,42 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "platform/base/error.h"
 
 namespace slipway {
 
-// The base of everything that a Handle can refer to.
+// The base of everything that a Handle can refer to. Main thread only.
 class Tracked {
  public:
   Tracked(const Tracked&) = delete;
   Tracked& operator=(const Tracked&) = delete;
   virtual ~Tracked() { MarkDestroyed(); }
 
-  bool IsDestroyed() const { return !*alive; }
+  bool IsDestroyed() const { return slot == nullptr; }
 
  protected:
-  Tracked() = default;
-  // For a piece of `whole` that lives and dies with it.
-  explicit Tracked(const Tracked* whole) : alive(whole->alive) {}
+  Tracked();
 
   // Makes every handle absent, ahead of the moment when the memory is freed.
-  void MarkDestroyed() { *alive = false; }
+  void MarkDestroyed();
 
  private:
   template <class T>
   friend class Handle;
 
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  // Slots are reused but never freed, so a handle can always look at its own. A slot's generation
+  // moves on when its holder is destroyed, which is how the handle finds out.
+  struct Slot {
+    std::uint64_t generation = 0;
+    Slot* nextFree = nullptr;
+  };
+  static Slot* firstFree;
+
+  Slot* slot;
 };
 
 // A handle was used while it was not set, or after its target had been destroyed.
@@ -45,15 +51,16 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(T& target) : target(&target), alive(target.Tracked::alive) {}
+  Handle(T& target)
+      : target(&target), slot(target.Tracked::slot), generation(slot ? slot->generation : 0) {}
   template <class Derived>
   Handle(const Handle<Derived>& other) requires std::convertible_to<Derived*, T*>
-      : target(other.Get()), alive(other.alive) {}
+      : target(other.Get()), slot(other.slot), generation(other.generation) {}
 
   explicit operator bool() const { return Get() != nullptr; }
 
   // The target, or null when it is absent.
-  T* Get() const { return alive && *alive ? target : nullptr; }
+  T* Get() const { return slot && slot->generation == generation ? target : nullptr; }
 
   T& operator*() const {
     T* present = Get();
@@ -71,18 +78,19 @@ class Handle {
 
   [[noreturn]] void RaiseAbsent() const {
     throw AbsentError("A {} was used that {}.", TypeName(typeid(T)),
-                      alive ? "has been destroyed" : "is not set");
+                      slot || target ? "has been destroyed" : "is not set");
   }
 
   T* target = nullptr;
-  std::shared_ptr<const bool> alive;
+  const Tracked::Slot* slot = nullptr;
+  std::uint64_t generation = 0;
 };
 
 // A callback that calls `method` on `target` for as long as that is present, and then does nothing.
 // Use it for every callback that somebody else keeps.
 template <class T, class Method>
 auto WhilePresent(Handle<T> target, Method method) {
-  return [target = std::move(target), method = std::move(method)]<class... Args>(Args&&... args) {
+  return [target, method = std::move(method)]<class... Args>(Args&&... args) {
     if (target) std::invoke(method, *target, std::forward<Args>(args)...);
   };
 }

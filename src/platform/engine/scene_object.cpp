@@ -7,7 +7,7 @@ namespace slipway {
 SceneObject::SceneObject(Key, std::string name, SceneObject* parent)
     : name(std::move(name)),
       parent(parent),
-      transform(*this, parent ? &parent->transform : nullptr),
+      transform(parent ? &parent->transform : nullptr),
       activeInScene(!parent || parent->activeInScene) {}
 
 Handle<SceneObject> SceneObject::Create(std::string name) {
@@ -64,6 +64,7 @@ void SceneObject::Destroy() {
 void SceneObject::MarkSubtreeDestroyed(std::vector<Component*>& doomed) {
   if (IsDestroyed()) return;
   MarkDestroyed();
+  transform.MarkDestroyed();
   activeInScene = false;
   doomed.insert(doomed.end(), components.begin(), components.end());
   for (SceneObject* child : children) child->MarkSubtreeDestroyed(doomed);

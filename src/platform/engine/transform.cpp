@@ -4,12 +4,8 @@
 
 namespace slipway {
 
-glm::vec3 Transform::Position() const {
-  glm::vec3 position = localPosition;
-  for (const Transform* above = parent; above; above = above->parent) {
-    position = above->localPosition + above->localRotation * position;
-  }
-  return position;
+glm::vec3 Transform::PositionThroughParents() const {
+  return parent->Position() + parent->Rotation() * localPosition;
 }
 
 glm::quat Transform::Rotation() const {
@@ -21,18 +17,19 @@ void Transform::Rotate(glm::vec3 degrees) {
 }
 
 void Transform::LookAt(const Transform& target) {
-  const glm::vec3 offset = target.Position() - Position();
-  const float distanceSquared = glm::dot(offset, offset);
-  if (!std::isnormal(distanceSquared)) return;
-  const glm::vec3 forward = offset / std::sqrt(distanceSquared);
+  const glm::dvec3 offset(target.Position() - Position());
+  const double distance = glm::length(offset);
+  if (!std::isnormal(distance)) return;
+  const double level = std::sqrt(offset.x * offset.x + offset.z * offset.z);
 
-  // Straight up or down, the hint names no side, and any will do.
-  const glm::vec3 side = glm::cross(glm::vec3(0, 1, 0), forward);
-  const float sideSquared = glm::dot(side, side);
-  const glm::vec3 right =
-      std::isnormal(sideSquared) ? side / std::sqrt(sideSquared) : glm::vec3(1, 0, 0);
-
-  const glm::quat rotation = glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
+  // A turn about the up axis, then a tilt. Each is the (cosine, sine) of half its angle, up to a
+  // factor, in the form that cannot cancel to zero. Straight up or down, any turn will do.
+  const glm::dvec2 turn = level == 0      ? glm::dvec2(1, 0)
+                          : offset.z >= 0 ? glm::dvec2(level + offset.z, offset.x)
+                                          : glm::dvec2(offset.x, level - offset.z);
+  const glm::dvec2 tilt(distance + level, -offset.y);
+  const glm::quat rotation(glm::normalize(
+      glm::dquat(turn.x * tilt.x, turn.x * tilt.y, turn.y * tilt.x, -turn.y * tilt.y)));
   localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
 }
 

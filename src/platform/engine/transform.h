@@ -16,7 +16,7 @@ class Transform : public Tracked {
   glm::quat localRotation{1, 0, 0, 0};
 
   // In the world.
-  glm::vec3 Position() const;
+  glm::vec3 Position() const { return parent ? PositionThroughParents() : localPosition; }
   glm::quat Rotation() const;
 
   // Turns by Euler angles in degrees, about the transform's own axes.
@@ -29,8 +29,9 @@ class Transform : public Tracked {
  private:
   friend class SceneObject;
 
-  Transform(const Tracked& object, const Transform* parent) : Tracked(&object), parent(parent) {}
+  explicit Transform(const Transform* parent) : parent(parent) {}
 
+  glm::vec3 PositionThroughParents() const;
   // Becomes a root without moving.
   void Detach();
 
