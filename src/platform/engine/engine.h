@@ -6,6 +6,7 @@
 #include "platform/engine/game_time.h"
 #include "platform/engine/mailbox.h"
 #include "platform/engine/preference_store.h"
+#include "platform/engine/scene_registry.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/world.h"
 
@@ -38,6 +39,7 @@ class Engine : public Service<Engine> {
   GameTime time;
   Mailbox mailbox;
   PreferenceStore preferences;
+  SceneRegistry scenes;
   World world;
   Scheduler scheduler;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "platform/content/catalog.h"
+
+namespace slipway {
+
+// The cache folder: `catalog.hash`, and `objects/` with files named by their SHA-256. Paths are
+// made from parsed digests only. Any thread may call it; failures raise errors.
+//
+// Objects are not synced to disk. One that a power cut has spoilt is caught by its size or, when
+// it is read, by its digest.
+class ContentCache {
+ public:
+  explicit ContentCache(const std::filesystem::path& folder);
+
+  // Creates the folder, clears half-written files and notes which objects are there. Gives the
+  // cached catalogue, or null when it is missing or damaged. Call it first.
+  std::shared_ptr<const Catalog> Open();
+
+  // Answers from memory.
+  bool Has(const Catalog::Item& item) const;
+
+  // The item's bytes, checked against its digest. A bad copy is discarded and gives nothing.
+  std::optional<Bytes> Read(const Catalog::Item& item);
+
+  // Unless the item is cached, streams what `fetch` delivers to disk, and admits it if its size and
+  // digest match. Waits for a thread that is already fetching the same bytes.
+  void Ensure(const Catalog::Item& item, const std::function<void(const ByteSink&)>& fetch);
+
+  // Durably makes `catalog` the cached one, then drops the objects that it does not name.
+  void Adopt(const Catalog& catalog, ByteView json);
+
+ private:
+  std::filesystem::path PathOf(const Digest& object) const { return objectFolder / object.Hex(); }
+  std::optional<Bytes> ReadChecked(const Digest& object);
+  void Store(const Catalog::Item& item, const std::function<void(const ByteSink&)>& fetch);
+  void Discard(const Digest& object);
+  bool HasLocked(const Catalog::Item& item) const;
+
+  const std::filesystem::path objectFolder;
+  const std::filesystem::path hashFile;
+
+  mutable std::mutex mutex;
+  std::condition_variable fetchEnded;
+  std::map<Digest, std::int64_t> sizes;  // of the objects on disk
+  std::set<Digest> beingFetched;
+};
+
+}  // namespace slipway

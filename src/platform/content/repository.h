@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/content/catalog.h"
+#include "platform/content/content_cache.h"
+#include "platform/content/content_handle.h"
+
+namespace slipway {
+
+class Connection;
+
+// The published content at one base address, seen through the cache. Its operations block and
+// raise errors; any thread may call them.
+class Repository {
+ public:
+  Repository(std::string baseAddress, const std::filesystem::path& cacheFolder);
+
+  // Opens the cache, once. The other operations do so too when they need to.
+  void Open() { CatalogInUse(); }
+
+  // The id of the published catalogue, if it is not the one in use.
+  std::optional<Digest> CheckForUpdate(Connection& connection);
+  void Update(Connection& connection, const Digest& catalogId);
+
+  // The label's items that are not cached. Touches no file once the cache is open.
+  std::vector<Catalog::Item> Missing(const std::string& label);
+
+  // Brings an item into the cache, adding its bytes to `progress.downloaded` as they arrive.
+  void Download(Connection& connection, const Catalog::Item& item, TransferProgress& progress);
+
+  // An item's checked bytes, downloaded first if the cache has no good copy.
+  Bytes Load(Connection& connection, const std::string& address, TransferProgress& progress);
+
+ private:
+  std::shared_ptr<const Catalog> CatalogInUse();
+  std::shared_ptr<const Catalog> RequireCatalog();
+  Bytes FetchWhole(Connection& connection, const std::string& path, std::int64_t maxSize) const;
+
+  const std::string baseAddress;
+  ContentCache cache;
+
+  std::mutex updateMutex;
+  std::mutex mutex;
+  bool opened = false;
+  std::shared_ptr<const Catalog> catalog;
+};
+
+}  // namespace slipway
