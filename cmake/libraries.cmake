@@ -1,6 +1,8 @@
 # Every library comes from the system; scripts/packages.sh names the Debian packages.
 find_package(PkgConfig REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(Threads REQUIRED)
+find_package(CLI11 REQUIRED)
 find_package(CURL 7.87 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)

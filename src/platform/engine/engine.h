@@ -4,6 +4,7 @@
 
 #include "platform/base/service.h"
 #include "platform/engine/game_time.h"
+#include "platform/engine/graphics.h"
 #include "platform/engine/mailbox.h"
 #include "platform/engine/preference_store.h"
 #include "platform/engine/scene_registry.h"
@@ -37,6 +38,7 @@ class Engine : public Service<Engine> {
 
   std::filesystem::path dataFolder;
   GameTime time;
+  Graphics graphics;
   Mailbox mailbox;
   PreferenceStore preferences;
   SceneRegistry scenes;
