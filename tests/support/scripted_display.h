@@ -16,6 +16,11 @@ class ScriptedDisplay : public Display {
   std::vector<ScreenState> requests;
   bool awake = false;
 
+  ScriptedDisplay() { Reset(); }
+
+  // Back to the first state, as for a new run.
+  void Reset() { timeline = {{0, {1920, 1080, 60, FullScreenMode::FullScreenWindow}}}; }
+
   // What the player or the window system does.
   void ChangeFromOutside(const ScreenState& state) { timeline[Frame()] = state; }
 
@@ -30,8 +35,7 @@ class ScriptedDisplay : public Display {
  private:
   static std::uint64_t Frame() { return GameTime::Instance().Frame(); }
 
-  std::map<std::uint64_t, ScreenState> timeline = {
-      {0, {1920, 1080, 60, FullScreenMode::FullScreenWindow}}};
+  std::map<std::uint64_t, ScreenState> timeline;
 };
 
 }  // namespace slipway::test

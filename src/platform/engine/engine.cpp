@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine/extract_if.h"
 #include "platform/engine/log.h"
 
 namespace slipway {
@@ -44,6 +45,7 @@ void Engine::FreeDestroyed() {
   // A task's locals may refer to its component, so the tasks go while the remains are still held.
   const auto remains = world.TakeDestroyed();
   scheduler.FreeEnded();
+  ExtractIf(assets.assets, [](const Asset& asset) { return asset.IsDestroyed(); });
 }
 
 }  // namespace slipway

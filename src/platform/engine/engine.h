@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "platform/base/service.h"
+#include "platform/engine/assets.h"
+#include "platform/engine/audio.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/graphics.h"
 #include "platform/engine/mailbox.h"
@@ -38,6 +40,8 @@ class Engine : public Service<Engine> {
 
   std::filesystem::path dataFolder;
   GameTime time;
+  Assets assets;
+  Audio audio;
   Graphics graphics;
   Mailbox mailbox;
   PreferenceStore preferences;
