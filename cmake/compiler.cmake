@@ -8,6 +8,9 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 # Records are filled with designated initialisers that leave the other fields at their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Wconversion -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Wno-sign-conversion)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict) # fires falsely on "a" + std::string when optimising
+endif()
 add_compile_options(-fno-semantic-interposition)
 if(DEFINED ENV{CI})
   set(CMAKE_COMPILE_WARNING_AS_ERROR ON)

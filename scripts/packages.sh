@@ -6,9 +6,11 @@ TOOL_PACKAGES=(g++ cmake ninja-build pkg-config python3 openssl ca-certificates)
 LIBRARY_PACKAGES=(libssl-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev
   libglm-dev libsqlite3-dev libsqlitecpp-dev libcli11-dev)
 TEST_LIBRARY_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev libbrotli-dev)
+WINDOW_PACKAGES=(libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core)
 
-BUILD_PACKAGES=("${TOOL_PACKAGES[@]}" "${LIBRARY_PACKAGES[@]}")
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_LIBRARY_PACKAGES[@]}" gzip)
+BUILD_PACKAGES=("${TOOL_PACKAGES[@]}" "${LIBRARY_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}")
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_LIBRARY_PACKAGES[@]}" gzip
+  xvfb xdotool openbox x11-xserver-utils)
 
 # Installs those of the named packages that are missing. Without apt it can only name them.
 install_packages() {
@@ -42,4 +44,9 @@ install_packages() {
 build_preset() {
   cmake --preset "$1" --log-level=WARNING >/dev/null
   cmake --build "build/$1" "${@:2}" >&2
+}
+
+# Runs the tests of a preset that has been built. Further arguments go to CTest.
+run_tests() {
+  ctest --test-dir "build/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }

@@ -5,6 +5,7 @@
 #include "app/frame_pacer.h"
 #include "app/headless_frontend.h"
 #include "app/launcher_scene.h"
+#include "app/window/window_frontend.h"
 #include "launcher/sequence/content_cdn.h"
 #include "launcher/sequence/main_menu_manager.h"
 #include "platform/base/file.h"
@@ -22,7 +23,8 @@ std::filesystem::path PrepareDataFolder(const std::filesystem::path& folder) {
   }
 }
 
-std::unique_ptr<Frontend> OpenFrontend(const Options&, Terminal& terminal) {
+std::unique_ptr<Frontend> OpenFrontend(const Options& options, Terminal& terminal) {
+  if (auto window = options.headless ? nullptr : OpenWindow()) return window;
   return std::make_unique<HeadlessFrontend>(terminal);
 }
 

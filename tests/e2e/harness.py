@@ -95,7 +95,7 @@ class ProgramTest(unittest.TestCase):
     def spawn(self, command, **options):
         """Starts a process that does not outlive the test."""
         process = self.enterContext(subprocess.Popen(command, env=self.environment, **options))
-        self.addCleanup(process.kill)
+        self.addCleanup(process.terminate)
         return process
 
     def start(self, *options, stdout=subprocess.PIPE):
