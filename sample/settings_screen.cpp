@@ -31,7 +31,7 @@ void AddRunner() {
   music->exposedParameters["Volume"] = 0;
   const auto effects = Assets::Create<PostProcessProfile>();
   effects->effects[EffectType::Bloom] = {};
-  effects->colorGrading.emplace();
+  effects->colorGrading = PostProcessProfile::ColorGrading();
 
   SceneObject::Create("Settings runner")
       ->AddComponent<SorvaneRunner>(SorvaneRunner::Authored{

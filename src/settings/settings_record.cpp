@@ -43,7 +43,7 @@ nlohmann::ordered_json Write(const CheckedArray<T>& array) {
   return std::vector<T>(array.begin(), array.end());
 }
 
-// Each of these tells whether `member` fits, and changes `field` only if it does.
+// Each of these tells whether `member` fits, and takes only what does.
 
 bool Read(const Json& member, bool& field) {
   if (!member.is_boolean()) return false;
@@ -68,17 +68,18 @@ bool Read(const Json& member, float& field) {
   return true;
 }
 
+// An element that does not fit costs only itself. A new array's elements are all alike.
 template <class T>
 bool Read(const Json& member, CheckedArray<T>& field) {
   if (!member.is_array()) return false;
-  CheckedArray<T> array;
+  const T fallback = std::exchange(field, {})[0];
+  bool fits = true;
   for (const Json& element : member) {
-    T value{};
-    if (!Read(element, value)) return false;
-    array.Append(value);
+    T value = fallback;
+    fits &= Read(element, value);
+    field.Append(value);
   }
-  field = std::move(array);
-  return true;
+  return fits;
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ std::optional<SettingsProfile> ReadRecord(std::string_view text) {
   ForEachField(profile, [&](const char* name, auto& field) {
     if (record.contains(name) && !Read(record[name], field)) {
       LogError(fmt::format(
-          "The stored setting \"{}\" does not fit its field, which keeps its default.", name));
+          "A value of the stored setting \"{}\" does not fit; its default is used.", name));
     }
   });
   return profile;

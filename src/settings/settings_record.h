@@ -14,8 +14,8 @@ namespace slipway::Sorvane {
 std::string WriteRecord(const SettingsProfile& profile);
 
 // A new profile with the record's values, or nothing when the text is not a JSON object. The empty
-// text is a record without members. A member that does not fit its field is logged and leaves that
-// field at its default; unknown members are ignored. Arrays have the lengths of their members.
+// text is a record without members. A value that does not fit is logged and keeps its default;
+// unknown members are ignored. Arrays have the lengths of their members.
 std::optional<SettingsProfile> ReadRecord(std::string_view text);
 
 }  // namespace slipway::Sorvane

@@ -87,10 +87,7 @@ void SorvaneRunner::SetSettings(std::shared_ptr<const SettingsProfile> settingsP
   RequireSetUp();
   if (!settingsProfile) throw Error("SetSettings was given no profile.");
   const SettingsProfile& profile = *settingsProfile;
-  if (profile.HasShortArray()) {
-    throw IndexOutOfRangeError("The profile {:?} has a short array; call its UpdateStruct first.",
-                               profile.name);
-  }
+  RequireApplicable(profile);
 
   // The order matters: vertical sync overrides the cap, the refresh rate depends on the size, the
   // shadow details on the shadow mode, and the effects on their master switch.
@@ -121,6 +118,15 @@ void SorvaneRunner::SetSettings(std::shared_ptr<const SettingsProfile> settingsP
   dirty = false;
   UpdateControls();
   SaveAndAnnounce();
+}
+
+void SorvaneRunner::RequireApplicable(const SettingsProfile& profile) const {
+  if (profile.HasShortArray()) {
+    throw IndexOutOfRangeError("The profile {:?} has a short array; call its UpdateStruct first.",
+                               profile.name);
+  }
+  if (enableResolution) RefuseNegative("resolution", profile.resolutionIndex);
+  if (enableRefreshRate) RefuseNegative("refresh rate", profile.refreshRateIndex);
 }
 
 void SorvaneRunner::UndoSettings() {

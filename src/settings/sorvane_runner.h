@@ -25,8 +25,9 @@ using OptionsPtr = std::shared_ptr<std::vector<std::string>>;
 // Owns the player's settings. It keeps two profiles: the applied one, which the engine runs with
 // and which is stored, and the view, which the controls show and edit.
 //
-// The first runner to be created stays across scene loads; a later one removes itself. Its
-// operations raise an error before its creation, and IndexOutOfRangeError for a bad id or index.
+// The first runner to be created stays across scene loads; a later one removes itself. Before its
+// creation its profiles and lists are missing, and what needs them raises an error. A bad id or
+// index raises IndexOutOfRangeError.
 class SorvaneRunner final : public Component {
  public:
   using OnePerObject = SorvaneRunner;
@@ -74,7 +75,7 @@ class SorvaneRunner final : public Component {
   Event<>& onApplySettings() { return settingsApplied; }
 
   // Whole profiles. SetSettings may be given the view itself; it raises an error, and changes
-  // nothing, for a missing profile or one with a short array.
+  // nothing, for a missing profile or one with a short array or a negative display index.
   void SetSettings(std::shared_ptr<const SettingsProfile> settingsProfile);
   void ApplySettings() { SetSettings(viewSettings); }
   void ResetSettings() { SetSettings(authored.defaultSettings); }
@@ -187,6 +188,7 @@ class SorvaneRunner final : public Component {
   Task<> UpdateSettings();
   bool IsDirty() const { return dirty; }
   void RequireSetUp() const;
+  void RequireApplicable(const SettingsProfile& profile) const;
   SettingsProfile& Applied() const;
 
   // sorvane_runner_setters.cpp.
@@ -239,7 +241,9 @@ class SorvaneRunner final : public Component {
   bool FixResolution();
   bool FixFullscreen();
   bool FixExternalChanges();
+  bool MayBeCatchingUp() const;
   Task<> WaitForDisplay();
+  static void RefuseNegative(const char* setting, int index);
 
   // sorvane_runner_option_texts.cpp.
   void UpdateFpsOptions();
@@ -273,7 +277,7 @@ class SorvaneRunner final : public Component {
   int supportedRefreshRateFallback = 60;
   DisplayBuffer displayBuffer;
   bool updatingDisplay = false;
-  unsigned displayRequestCount = 0;
+  std::uint64_t displayRequestFrame = 0;
 
   OptionsPtr fpsTextOptions;
   OptionsPtr resolutionTextOptions;

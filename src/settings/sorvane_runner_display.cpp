@@ -11,12 +11,6 @@ namespace {
 // How long a device may take to carry out a request.
 constexpr int kDisplayLagFrames = 5;
 
-// An index past the end of a display list has a meaning; a negative one has none, and once stored
-// would spoil every later apply.
-void RefuseNegative(const char* setting, int index) {
-  if (index < 0) throw IndexOutOfRangeError("The {} index {} is out of range.", setting, index);
-}
-
 // The length of `sizes` when none matches.
 int IndexOf(const CheckedArray<DisplayMode>& sizes, auto matches) {
   return static_cast<int>(std::find_if(sizes.begin(), sizes.end(), matches) - sizes.begin());
@@ -40,22 +34,35 @@ void SorvaneRunner::ComputeResolutions() {
   supportedRefreshRateFallback = Display::Instance().State().refreshRate;
 }
 
-void SorvaneRunner::ClearDisplayBuffer() { displayBuffer = Display::Instance().State(); }
+void SorvaneRunner::ClearDisplayBuffer() {
+  // Just after a request the screen may still show its old state, and asking for that again would
+  // undo the request. The buffer then already holds what the screen is about to show.
+  if (!MayBeCatchingUp()) displayBuffer = Display::Instance().State();
+}
 
 void SorvaneRunner::ApplyDisplayBuffer() {
   Display::Instance().SetResolution(displayBuffer);
   updatingDisplay = true;
-  ++displayRequestCount;
+  displayRequestFrame = GameTime::Instance().Frame();
+}
+
+bool SorvaneRunner::MayBeCatchingUp() const {
+  return updatingDisplay && GameTime::Instance().Frame() < displayRequestFrame + kDisplayLagFrames;
 }
 
 // Until the screen has caught up with the latest request, its old state would pass for a change
 // from outside and be saved over the player's choice.
 Task<> SorvaneRunner::WaitForDisplay() {
   while (updatingDisplay) {
-    const unsigned awaited = displayRequestCount;
     for (int i = 0; i < kDisplayLagFrames; ++i) co_await EndOfFrame();
-    updatingDisplay = displayRequestCount != awaited;
+    updatingDisplay = MayBeCatchingUp();
   }
+}
+
+// An index past the end of a display list has a meaning; a negative one has none, and once stored
+// would spoil every later apply.
+void SorvaneRunner::RefuseNegative(const char* setting, int index) {
+  if (index < 0) throw IndexOutOfRangeError("The {} index {} is out of range.", setting, index);
 }
 
 void SorvaneRunner::SetResolution_Internal(int value) {

@@ -4,6 +4,7 @@ import json
 import os
 import pty
 import signal
+import subprocess
 import unittest
 
 from harness import BUILD, STARTED, ProgramTest, object_name, wait_for
@@ -103,6 +104,11 @@ class LaunchTest(ProgramTest):
         self.launch(1)
         self.assertIn('the base address "nowhere" is not', self.log.read_text())
         self.assertEqual(self.server.take_requests(), [])
+
+    def test_a_bad_manifest_leaves_the_publication_as_it_was(self):
+        self.manifest["items"][1]["labels"] = "not a list"
+        self.assertRaises(subprocess.CalledProcessError, self.publish)
+        self.launch()
 
     def test_a_bad_set_up_exits_with_2(self):
         self.launch(2, "--fast")

@@ -36,6 +36,7 @@ TEST_F(RecordTest, FiniteFloatsReadBackBitForBitAndOthersCostOnlyTheirField) {
                                      FLT_MAX, -FLT_MAX, 16777215.F};
   Start();
   for (int id = 0; id < std::ssize(values); ++id) runner->SetCustomFloat(id, values[id]);
+  runner->SetCustomFloat(9, NAN);
   runner->SetBrightness(NAN);
   runner->SetMasterVolume(INFINITY);
 
@@ -47,7 +48,8 @@ TEST_F(RecordTest, FiniteFloatsReadBackBitForBitAndOthersCostOnlyTheirField) {
   }
   EXPECT_EQ(runner->GetBrightness(), 0.5F);
   EXPECT_THAT(log.TakeProblems(),
-              ElementsAre(HasSubstr("\"brightness\""), HasSubstr("\"masterVolume\"")));
+              ElementsAre(HasSubstr("\"brightness\""), HasSubstr("\"masterVolume\""),
+                          HasSubstr("\"customFloat\"")));
 }
 
 TEST_F(RecordTest, EveryDamagedRecordEndsInAWorkingRunner) {
@@ -73,7 +75,8 @@ TEST_F(RecordTest, EveryDamagedRecordEndsInAWorkingRunner) {
            "textureResolutionIndex": 18446744073709551615})",
        fpsOnly, 3},
       {R"({"fpsIndex": 1, "brightness": 1e39, "masterVolume": -1e999})", fpsOnly, 2},
-      {R"({"fpsIndex": 1, "customInteger": [1, 1, 1, 1, 1, 1, 1, 1, 1, null]})", fpsOnly, 1},
+      {R"({"fpsIndex": 1, "customInteger": [0, 0, 0, 0, 0, 0, 0, 0, 7, "x"]})",
+       R"({"/fpsIndex": 1, "/customInteger/8": 7})", 1},
       {R"({"fpsIndex": 1, "postProcessingEffect": [false], "customInteger": [1,1,1,1,1,1,1,1,1,1,1]})",
        fpsOnly, 0},
       {R"({"fpsIndex": 1, "resolutionIndex": -1, "refreshRateIndex": -2147483648})", fpsOnly, 0},

@@ -128,6 +128,7 @@ TEST_F(RunnerTest, BadIdsAndProfilesChangeNothing) {
   authored.defaultSettings->resolutionIndex = 9999;
   Start();
   const Json stored = Stored();
+  const auto negativeRate = NewProfile(R"({"brightness": 1, "refreshRateIndex": -1})");
   const auto shortProfile = NewProfile(R"({"brightness": 1, "customInteger": [1]})");
 
   runner->SetCustomFloat(10, 1);
@@ -140,7 +141,8 @@ TEST_F(RunnerTest, BadIdsAndProfilesChangeNothing) {
            [&] { runner->SetPostProcessingEffect(PostProcessingEffect{11}, false); },
            [&] { runner->GetCustomFloat(10); }, [&] { runner->GetRendererFeature(30); },
            [&] { runner->GetDropdownRefreshRateOptions(-1, kFullScreen); },
-           [&] { runner->SetSettings(shortProfile); }}) {
+           [&] { runner->SetSettings(shortProfile); },
+           [&] { runner->SetSettings(negativeRate); }}) {
     EXPECT_THROW(call(), IndexOutOfRangeError);
   }
   EXPECT_THAT([&] { runner->SetSettings(nullptr); }, Raises("no profile"));

@@ -48,18 +48,33 @@ TEST_F(TakeOverTest, WithoutDisplayModesTheScreenKeepsItsSize) {
 
 TEST_F(TakeOverTest, ASlowScreenNeverCostsThePlayersChoice) {
   display.lag = 5;
-  // The choice falls on every frame of the wait after set-up, and of the second after it.
-  for (int frames = 0; frames < 45; ++frames) {
+  // The choice falls in and after each frame of the wait after set-up, and of the second after it.
+  for (int moment = 0; moment < 90; ++moment) {
     std::filesystem::remove(data / "preferences.json");
     Restart();
     display.Reset();
     Start();
-    RunFrames(frames);
-    runner->SetResolution(1);
+    RunFrames(moment / 2);
+    if (moment % 2 == 0) {
+      runner->SetResolution(1);
+    } else {
+      Mailbox::Instance().Post([&] { runner->SetResolution(1); });
+    }
     RunFor(2s);
-    EXPECT_EQ(display.requests.size(), 1) << "chosen after frame " << frames;
+    EXPECT_EQ(display.requests.size(), 1) << "moment " << moment;
     EXPECT_EQ(Stored()["resolutionIndex"], 1);
   }
+}
+
+TEST_F(TakeOverTest, ASecondChoiceDoesNotUndoOneThatASlowScreenHasYetToShow) {
+  display.lag = 5;
+  Start();
+  runner->SetResolution(2);
+  RunFrames();
+  runner->SetFullscreen(false);
+  RunFor(2s);
+  EXPECT_EQ(display.State(), (ScreenState{800, 600, 120, kWindowed}));
+  EXPECT_EQ(Stored()["resolutionIndex"], 2);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class DifficultyDropdown : public SettingsComponentDropdown {
     invertedIndex = Inverted;
     EXPECT_THROW(RemoveOption(5), IndexOutOfRangeError);
   }
-  int& SettingsValue() override { return View().customInteger[0]; }
+  int& SettingsValue() override { return View()->customInteger[0]; }
   bool AutoApplyValue() override { return false; }
 };
 

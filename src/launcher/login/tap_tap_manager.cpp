@@ -25,7 +25,7 @@ Task<MaybeAccount> SignIn() {
   } catch (const SignInCancelled&) {
     LogInfo("用户取消登录");
   } catch (...) {
-    LogError(fmt::format("登录失败，出现异常：{0}", CurrentErrorDescription()));
+    LogInfo(fmt::format("登录失败，出现异常：{0}", CurrentErrorDescription()));
   }
   co_return std::nullopt;
 }
@@ -40,7 +40,7 @@ Task<MaybeAccount> CurrentOrNewAccount() {
     LogInfo("GetCurrentTapAccount- account = null");
     co_return co_await SignIn();
   } catch (...) {
-    LogError("获取用户信息失败 " + CurrentErrorMessage());
+    LogInfo("获取用户信息失败 " + CurrentErrorMessage());
   }
   co_return std::nullopt;
 }
@@ -91,7 +91,7 @@ void TapTapManager::ComplianceCallback(int code, const std::string& errorMsg) {
     case StartUpResult::EXITED:
     case StartUpResult::SWITCH_ACCOUNT:
     case StartUpResult::REAL_NAME_STOP:
-      TapTapLogin::Instance().Logout();
+      Logout();
       RunLoggingErrors([] { CallIfSet(CallbackOf(Instance), false, "", "", ""); });
       break;
     case StartUpResult::LOGIN_SUCCESS:

@@ -23,7 +23,8 @@ class TapTapManager : public Component {
   void Init();
   // Replaces the callback, also for logins that are still waiting, and starts a login.
   void Login(LoginCompleteFunc _completeFunc);
-  void Logout();
+  // Static, since the manager has gone with the launcher scene by the time the game calls it.
+  static void Logout();
 
  private:
   void OnCreate() override;

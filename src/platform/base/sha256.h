@@ -21,7 +21,7 @@ struct Digest {
   // In lower case.
   std::string Hex() const;
 
-  auto operator<=>(const Digest&) const = default;
+  auto operator<=>(const Digest&) const = default;  // NOLINT(modernize-use-nullptr)
 
   std::array<std::uint8_t, 32> bytes{};
 };

@@ -4,5 +4,7 @@
 
 // The entry function that a game-code module defines. It is called once, when the module has been
 // loaded, and registers the module's scenes.
-extern "C" [[gnu::visibility("default")]] void SlipwayRegisterScenes(
-    slipway::SceneRegistry& scenes);
+//
+// Build the module with default symbol visibility, which is how it shares the launcher's statics.
+// With hidden visibility this function is hidden too, and the module is refused.
+extern "C" void SlipwayRegisterScenes(slipway::SceneRegistry& scenes);

@@ -70,7 +70,7 @@ std::shared_ptr<const LoadedModule> SharedObjectRuntime::LoadModule(ByteView ima
   if (!IsWholeSharedObject(image))
     throw Error("The game-code module is not a whole 64-bit shared object.");
   void* entry = ::dlsym(OpenFromMemory(image), "SlipwayRegisterScenes");
-  if (!entry) throw Error("The game-code module does not define SlipwayRegisterScenes.");
+  if (!entry) throw Error("The game-code module does not export SlipwayRegisterScenes.");
   reinterpret_cast<decltype(&SlipwayRegisterScenes)>(entry)(SceneRegistry::Instance());
   return std::make_shared<LoadedModule>();
 }

@@ -15,7 +15,7 @@ class FieldController : public Base {
   explicit FieldController(bool autoApply = false) : autoApply(autoApply) {}
 
  protected:
-  typename Base::StoredValue& SettingsValue() override { return this->View().*Field; }
+  typename Base::StoredValue& SettingsValue() override { return (*this->View()).*Field; }
   bool AutoApplyValue() override { return autoApply; }
   void AutoApply() override { Call(Setter); }
 
@@ -36,7 +36,7 @@ class ElementController : public Base {
   ElementController(bool autoApply, Id id) : autoApply(autoApply), id(id) {}
 
   typename Base::StoredValue& SettingsValue() override {
-    return (this->View().*Array)[static_cast<int>(id)];
+    return ((*this->View()).*Array)[static_cast<int>(id)];
   }
   bool AutoApplyValue() override { return autoApply; }
   void AutoApply() override { ((*this->sorvane).*Setter)(id, SettingsValue()); }

@@ -27,8 +27,8 @@ void QualitySettingsController::UpdateComponent(SettingsProfile& settings) {
 void QualitySettingsController::OnValueChanged(int value) {
   if (const auto presets = Presets(); value < presets.Length()) {
     presets[value]->UpdateStruct();
-    sorvane->viewSettings = std::make_shared<SettingsProfile>(View());
-    View().CopyGraphicQuality(*presets[value]);
+    sorvane->viewSettings = std::make_shared<SettingsProfile>(*View());
+    View()->CopyGraphicQuality(*presets[value]);
   }
   SettingsComponentDropdown::OnValueChanged(value);
 }

@@ -41,7 +41,7 @@ class PostProcessingEffectController
 
  private:
   void UpdateComponent(SettingsProfile&) override {
-    SetToggleActive(View().postProcessing);
+    SetToggleActive(View()->postProcessing);
     ShowValue();
   }
 };

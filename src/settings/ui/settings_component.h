@@ -18,8 +18,8 @@ class SettingsComponent : public Component {
   // Prepares a dropdown at registration. Raises NotImplementedError unless overridden.
   virtual void Setup();
 
-  // The runner's current view. Ask anew each time: an undo or a preset pick replaces it.
-  SettingsProfile& View() const { return *sorvane->viewSettings; }
+  // The runner's current view. An undo or a preset pick replaces it, so ask anew each time.
+  ProfilePtr View() const { return sorvane->GetNotAppliedSettings(); }
 
   // Absent until registration.
   Handle<SorvaneRunner> sorvane;

@@ -21,6 +21,7 @@ class SettingsValueComponent : public SettingsComponent {
   virtual bool AutoApplyValue() { throw Logged("AutoApplyValue was not implemented"); }
 
   virtual void OnValueChanged(Value value) {
+    const ProfilePtr view = View();  // keeps references into it valid, even across an undo
     SettingsValue() = ToStored(value);
     if (AutoApplyValue()) {
       AutoApply();

@@ -55,7 +55,7 @@ TEST_F(ChannelLoginTest, ASignedInPlayerSeesNoSignIn) {
 TEST_F(ChannelLoginTest, EachOutcomeIsLoggedAndReportedOnce) {
   InitAndLogIn();
   sdk.Fail(Error("offline"));
-  EXPECT_THAT(log.Take(), ElementsAre("[error] 获取用户信息失败 offline", kFailureReported));
+  EXPECT_THAT(log.Take(), ElementsAre("获取用户信息失败 offline", kFailureReported));
 
   ReachSignIn();
   sdk.Fail(SignInCancelled());
@@ -63,13 +63,12 @@ TEST_F(ChannelLoginTest, EachOutcomeIsLoggedAndReportedOnce) {
 
   ReachSignIn();
   sdk.Fail(NotFoundError("no server"));
-  EXPECT_THAT(log.Take(), ElementsAre("[error] 登录失败，出现异常：NotFoundError: no server",
-                                      kFailureReported));
+  EXPECT_THAT(log.Take(),
+              ElementsAre("登录失败，出现异常：NotFoundError: no server", kFailureReported));
 
   ReachSignIn();
   sdk.Answer(std::nullopt);
-  EXPECT_THAT(log.Take(),
-              ElementsAre(StartsWith("[error] 登录失败，出现异常："), kFailureReported));
+  EXPECT_THAT(log.Take(), ElementsAre(StartsWith("登录失败，出现异常："), kFailureReported));
 
   ReachSignIn();
   sdk.Answer(TapTapAccount{"open", "union", "Kim"});

@@ -33,7 +33,7 @@ TEST_F(RuntimeTest, AnImageThatCannotBeLoadedRaisesAnErrorAndSpoilsNoOther) {
   std::string foreign = image;
   foreign[18] = 2;  // built for another processor
   EXPECT_THAT(load(foreign), Raises("cannot be loaded"));
-  EXPECT_THAT(load(image), Raises("does not define SlipwayRegisterScenes"));
+  EXPECT_THAT(load(image), Raises("does not export SlipwayRegisterScenes"));
 
   load(ModuleImage("game"))();
   EXPECT_THAT(log.Take(), ElementsAre("entryless runs", "game runs"));

@@ -24,7 +24,8 @@ class LocalAccountTest : public EngineTest {
     RunFrames(2);
     EXPECT_EQ(std::ranges::count(log.Take(), "ComplianceCallback - code: 500 errorMsg: "),
               !userId.empty());
-    if (logOut) manager->Logout();
+    LoadScene([] {});  // the game logs out after the launcher scene has gone
+    if (logOut) TapTapManager::Logout();
     return userId;
   }
 
