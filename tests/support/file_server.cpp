@@ -38,6 +38,7 @@ FileServer::FileServer(std::filesystem::path folder, const std::filesystem::path
   ::setenv("no_proxy", "127.0.0.1", 1);
   server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(64).release(); };
   server->set_keep_alive_max_count(100'000);
+  server->set_keep_alive_timeout(60);
   server->set_tcp_nodelay(true);
   server->Get("/(.*)", [this](const auto& request, auto& response) { Serve(request, response); });
 

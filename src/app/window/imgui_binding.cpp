@@ -26,13 +26,15 @@ constexpr auto kKeys =
                                                      {ImGuiKey_X, SDLK_x},
                                                      {ImGuiKey_Z, SDLK_z}});
 
-// Tells whether it was the press of such a key.
+// Tells whether it was one of those keys.
 bool FeedKey(const SDL_KeyboardEvent& event) {
   ImGuiIO& io = ImGui::GetIO();
   io.KeyCtrl = (event.keysym.mod & KMOD_CTRL) != 0;
   io.KeyShift = (event.keysym.mod & KMOD_SHIFT) != 0;
   for (const auto& [key, code] : kKeys) {
-    if (code == event.keysym.sym) return io.KeysDown[key] = event.state == SDL_PRESSED;
+    if (code != event.keysym.sym) continue;
+    io.KeysDown[key] = event.state == SDL_PRESSED;
+    return true;
   }
   return false;
 }

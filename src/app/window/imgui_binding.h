@@ -13,7 +13,7 @@ class ImGuiBinding {
   explicit ImGuiBinding(SDL_Renderer& renderer);
 
   // Tells whether more events may follow before the next frame. ImGui looks at its input once a
-  // frame, so a press must be seen before its release is fed.
+  // frame, so each press and each release needs a frame of its own.
   static bool Feed(const SDL_Event& event);
 
   // Load every font before the first frame.

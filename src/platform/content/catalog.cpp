@@ -1,5 +1,6 @@
 #include "platform/content/catalog.h"
 
+#include <algorithm>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,9 @@ using Json = nlohmann::json;
 
 // Small enough that the sizes of all the items that fit in a catalogue add up within 64 bits.
 constexpr std::uint64_t kMaxItemSize = std::uint64_t{1} << 40;
+
+// Parsed, each costs some hundred bytes. A full catalogue of real items has a third as many.
+constexpr std::ptrdiff_t kMaxBrackets = 1 << 20;
 
 const Json& Member(const Json& object, const char* name, Json::value_t type,
                    std::string_view wanted) {
@@ -37,6 +41,9 @@ Catalog::Item ReadItem(const Json& entry) {
 }  // namespace
 
 Catalog::Catalog(ByteView json) : id(Digest::Of(json)) {
+  if (std::ranges::count(json, '[') + std::ranges::count(json, '{') > kMaxBrackets) {
+    throw Error("the catalogue has too many lists and objects");
+  }
   const Json root = Json::parse(AsText(json), nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) throw Error("the catalogue is not JSON");
 

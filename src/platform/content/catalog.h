@@ -13,7 +13,7 @@ namespace slipway {
 class Catalog {
  public:
   // What a catalogue may weigh, since nothing declares its size.
-  static constexpr std::int64_t kMaxSize = std::int64_t{32} << 20;
+  static constexpr std::int64_t kMaxSize = std::int64_t{16} << 20;
 
   struct Item {
     std::string address;

@@ -10,6 +10,25 @@ namespace slipway {
 
 namespace fs = std::filesystem;
 
+// While it lives, no other thread reads, fetches or discards that object.
+class ContentCache::Claim {
+ public:
+  Claim(ContentCache& cache, const Digest& object) : cache(cache), object(object) {
+    std::unique_lock lock(cache.mutex);
+    cache.claimEnded.wait(lock, [&] { return cache.claimed.insert(object).second; });
+  }
+  Claim(const Claim&) = delete;
+  ~Claim() {
+    const std::lock_guard lock(cache.mutex);
+    cache.claimed.erase(object);
+    cache.claimEnded.notify_all();
+  }
+
+ private:
+  ContentCache& cache;
+  const Digest object;
+};
+
 ContentCache::ContentCache(const fs::path& folder)
     : objectFolder(folder / "objects"), hashFile(folder / "catalog.hash") {}
 
@@ -21,8 +40,7 @@ std::shared_ptr<const Catalog> ContentCache::Open() {
       fs::remove(entry, failure);
     } else if (const auto object = Digest::FromHex(entry.path().filename().native())) {
       const auto size = static_cast<std::int64_t>(entry.file_size(failure));
-      const std::lock_guard lock(mutex);
-      if (!failure) sizes[*object] = size;
+      if (!failure) Note(*object, size);
     }
   }
 
@@ -36,53 +54,34 @@ std::shared_ptr<const Catalog> ContentCache::Open() {
 
 bool ContentCache::Has(const Catalog::Item& item) const {
   const std::lock_guard lock(mutex);
-  return HasLocked(item);
-}
-
-bool ContentCache::HasLocked(const Catalog::Item& item) const {
   const auto found = sizes.find(item.sha256);
   return found != sizes.end() && found->second == item.size;
 }
 
 std::optional<Bytes> ContentCache::Read(const Catalog::Item& item) {
-  return Has(item) ? ReadChecked(item.sha256) : std::nullopt;
+  const Claim claim(*this, item.sha256);
+  return ReadChecked(item.sha256);
 }
 
 std::optional<Bytes> ContentCache::ReadChecked(const Digest& object) {
   try {
     Bytes bytes = ReadFile(PathOf(object));
-    if (Digest::Of(bytes) == object) return bytes;
+    if (Digest::Of(bytes) == object) {
+      Note(object, std::ssize(bytes));
+      return bytes;
+    }
+    Discard(object);
   } catch (const Error&) {
-    // An unreadable copy is as bad as an altered one.
+    Note(object, std::nullopt);
   }
-  Discard(object);
   return {};
 }
 
 void ContentCache::Ensure(const Catalog::Item& item,
                           const std::function<void(const ByteSink&)>& fetch) {
-  std::unique_lock lock(mutex);
-  fetchEnded.wait(lock, [&] { return !beingFetched.contains(item.sha256); });
-  if (HasLocked(item)) return;
-  beingFetched.insert(item.sha256);
-  lock.unlock();
+  const Claim claim(*this, item.sha256);
+  if (Has(item)) return;
 
-  std::exception_ptr failure;
-  try {
-    Store(item, fetch);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-
-  lock.lock();
-  beingFetched.erase(item.sha256);
-  fetchEnded.notify_all();
-  if (failure) std::rethrow_exception(failure);
-  sizes[item.sha256] = item.size;
-}
-
-void ContentCache::Store(const Catalog::Item& item,
-                         const std::function<void(const ByteSink&)>& fetch) {
   AtomicFile file(PathOf(item.sha256));
   Sha256 hash;
   std::int64_t size = 0;
@@ -95,31 +94,42 @@ void ContentCache::Store(const Catalog::Item& item,
   if (hash.Finish() != item.sha256)
     throw Error("the bytes that arrived do not match their SHA-256");
   file.Commit(Durability::Relaxed);
+  Note(item.sha256, size);
 }
 
 void ContentCache::Adopt(const Catalog& catalog, ByteView json) {
   // In this order, a kill at any moment leaves the old catalogue or the new one.
   WriteFileAtomically(PathOf(catalog.Id()), json, Durability::Synced);
   WriteFileAtomically(hashFile, AsBytes(catalog.Id().Hex() + '\n'), Durability::Synced);
+  Note(catalog.Id(), std::ssize(json));
 
   std::vector<Digest> unnamed;
   {
     const std::lock_guard lock(mutex);
-    sizes[catalog.Id()] = std::ssize(json);
     for (const auto& [object, size] : sizes) {
       if (!catalog.Names(object)) unnamed.push_back(object);
     }
   }
-  for (const Digest& object : unnamed) Discard(object);
+  for (const Digest& object : unnamed) {
+    const Claim claim(*this, object);
+    Discard(object);
+  }
 }
 
 void ContentCache::Discard(const Digest& object) {
-  const std::lock_guard lock(mutex);
-  // Another thread may have found the same bad copy, and be putting a good one in its place.
-  if (beingFetched.contains(object)) return;
   std::error_code ignored;  // a file that stays is replaced when it is next fetched
   fs::remove(PathOf(object), ignored);
-  sizes.erase(object);
+  Note(object, std::nullopt);
+}
+
+// Records the object's size on disk, or that there is no usable copy.
+void ContentCache::Note(const Digest& object, std::optional<std::int64_t> size) {
+  const std::lock_guard lock(mutex);
+  if (size) {
+    sizes[object] = *size;
+  } else {
+    sizes.erase(object);
+  }
 }
 
 }  // namespace slipway

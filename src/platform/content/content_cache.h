@@ -31,6 +31,7 @@ class ContentCache {
   bool Has(const Catalog::Item& item) const;
 
   // The item's bytes, checked against its digest. A bad copy is discarded and gives nothing.
+  // So does an unreadable one, but that stays until it is replaced, since the fault may pass.
   std::optional<Bytes> Read(const Catalog::Item& item);
 
   // Unless the item is cached, streams what `fetch` delivers to disk, and admits it if its size and
@@ -41,19 +42,21 @@ class ContentCache {
   void Adopt(const Catalog& catalog, ByteView json);
 
  private:
+  class Claim;
+
   std::filesystem::path PathOf(const Digest& object) const { return objectFolder / object.Hex(); }
+  // Once the cache is open, these need the object's claim.
   std::optional<Bytes> ReadChecked(const Digest& object);
-  void Store(const Catalog::Item& item, const std::function<void(const ByteSink&)>& fetch);
   void Discard(const Digest& object);
-  bool HasLocked(const Catalog::Item& item) const;
+  void Note(const Digest& object, std::optional<std::int64_t> size);
 
   const std::filesystem::path objectFolder;
   const std::filesystem::path hashFile;
 
   mutable std::mutex mutex;
-  std::condition_variable fetchEnded;
+  std::condition_variable claimEnded;
   std::map<Digest, std::int64_t> sizes;  // of the objects on disk
-  std::set<Digest> beingFetched;
+  std::set<Digest> claimed;
 };
 
 }  // namespace slipway

@@ -62,7 +62,8 @@ class ContentHandle {
 
   // Always resumes on a later frame, even when the operation is done already.
   Wait operator co_await() const {
-    return Until([handle = *this] { return handle.IsDone(); });
+    const auto isDone = [handle = *this] { return handle.IsDone(); };
+    return Until(isDone);
   }
 
  private:

@@ -16,9 +16,18 @@ std::string PathOf(const Digest& object) { return "objects/" + object.Hex(); }
 Repository::Repository(std::string baseAddress, const std::filesystem::path& cacheFolder)
     : baseAddress(std::move(baseAddress)), cache(cacheFolder) {}
 
+template <class Parse>
+auto Repository::Parsing(const std::string& path, Parse parse) const {
+  try {
+    return parse();
+  } catch (const Error& error) {
+    throw Error("{} ({} at {})", error.what(), path, baseAddress);
+  }
+}
+
 std::optional<Digest> Repository::CheckForUpdate(Connection& connection) {
-  const Digest published =
-      Catalog::ParseId(AsText(FetchWhole(connection, "catalog.hash", kMaxHashFileSize)));
+  const Bytes text = FetchWhole(connection, "catalog.hash", kMaxHashFileSize);
+  const Digest published = Parsing("catalog.hash", [&] { return Catalog::ParseId(AsText(text)); });
   const auto inUse = CatalogInUse();
   if (inUse && inUse->Id() == published) return {};
   return published;
@@ -28,8 +37,10 @@ void Repository::Update(Connection& connection, const Digest& catalogId) {
   Open();
   const std::lock_guard oneAtATime(updateMutex);
   const Bytes json = FetchWhole(connection, PathOf(catalogId), Catalog::kMaxSize);
-  if (Digest::Of(json) != catalogId) throw Error("the catalogue does not match its SHA-256");
-  auto updated = std::make_shared<const Catalog>(json);
+  auto updated = Parsing(PathOf(catalogId), [&] {
+    if (Digest::Of(json) != catalogId) throw Error("the catalogue does not match its SHA-256");
+    return std::make_shared<const Catalog>(json);
+  });
   cache.Adopt(*updated, json);
 
   const std::lock_guard lock(mutex);

@@ -40,6 +40,9 @@ class Repository {
  private:
   std::shared_ptr<const Catalog> CatalogInUse();
   std::shared_ptr<const Catalog> RequireCatalog();
+  // Runs `parse`, and adds to its error where the text came from.
+  template <class Parse>
+  auto Parsing(const std::string& path, Parse parse) const;
   Bytes FetchWhole(Connection& connection, const std::string& path, std::int64_t maxSize) const;
 
   const std::string baseAddress;

@@ -38,7 +38,7 @@ void Engine::Shutdown() {
   world.DestroyFrom(0);
   scheduler.EndAll();
   FreeDestroyed();
-  preferences.SaveChanges();
+  preferences.SaveBeforeExit();
 }
 
 void Engine::FreeDestroyed() {

@@ -72,13 +72,19 @@ void PreferenceStore::Save() {
   const auto text = stored.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
   try {
     WriteFileAtomically(file, AsBytes(text), Durability::Synced);
+    lastSaveFailed = false;
   } catch (const std::exception& error) {
+    lastSaveFailed = true;
     LogError(fmt::format("The preferences were not saved: {}", error.what()));
   }
 }
 
 void PreferenceStore::SaveChanges() {
   if (changed) Save();
+}
+
+void PreferenceStore::SaveBeforeExit() {
+  if (changed || lastSaveFailed) Save();
 }
 
 }  // namespace slipway

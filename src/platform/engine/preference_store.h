@@ -35,10 +35,12 @@ class PreferenceStore : public Service<PreferenceStore> {
   void Load();
   void MoveAside(const std::string& reason);
   void SaveChanges();
+  void SaveBeforeExit();
 
   std::filesystem::path file;
   std::map<std::string, std::variant<std::string, std::int64_t>> values;
   bool changed = false;
+  bool lastSaveFailed = false;
 };
 
 }  // namespace slipway

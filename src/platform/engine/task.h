@@ -26,6 +26,9 @@ struct TaskResult<void> {
 // A routine that runs across frames: a coroutine that may `co_await` the waits of waits.h and other
 // tasks. It does nothing until it is started (Component::StartTask) or awaited, and it hands its
 // result or its error to whoever awaits it. Give it its arguments by value.
+//
+// g++ 12 frees twice what a lambda or a braced record owns if it is written inside a `co_await`
+// expression. Give it a name on the line before.
 template <class Result = void>
 class [[nodiscard]] Task {
  public:

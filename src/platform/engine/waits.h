@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <future>
+#include <type_traits>
 #include <utility>
 
 #include "platform/engine/game_time.h"
@@ -26,8 +27,12 @@ class [[nodiscard]] Wait : public std::suspend_always {
 };
 
 // Tests `condition` once per frame, from the next frame on.
-inline Wait Until(std::function<bool()> condition) {
-  return {Scheduler::Moment::DueTasks, std::move(condition)};
+template <class Condition>
+Wait Until(Condition&& condition) {
+  static_assert(
+      std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+      "Name this lambda first: inside a co_await, g++ 12 frees its captures twice.");
+  return {Scheduler::Moment::DueTasks, std::forward<Condition>(condition)};
 }
 
 inline Wait NextFrame() {
@@ -40,7 +45,8 @@ inline Wait Delay(Seconds delay) {
   return Until([due] { return GameTime::Instance().Now() >= due; });
 }
 
-// The first such wait resumes in the same frame; each further one takes a frame.
+// The first such wait resumes in the same frame; each further one takes a frame, as does that
+// of a task which is itself started at the end of a frame.
 inline Wait EndOfFrame() {
   return {Scheduler::Moment::EndOfFrame, [] { return true; }};
 }

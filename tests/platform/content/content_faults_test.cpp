@@ -58,11 +58,11 @@ class ContentFaultTest : public ContentTest {
   }
 
   // The update must fail for that cause, and leave the cache as it was.
-  void ExpectTheUpdateToFail(const std::string& cause) {
+  void ExpectTheUpdateToFail(const std::string& cause, const std::string& address = "") {
     SCOPED_TRACE(cause);
     const auto before = Cached();
     EXPECT_FALSE(Update());
-    EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr(cause)));
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(AllOf(HasSubstr(cause), HasSubstr(address))));
     EXPECT_EQ(Cached(), before);
   }
 };
@@ -160,6 +160,7 @@ TEST_F(ContentFaultTest, ABadCatalogueLeavesTheOldOneInUse) {
   const auto items = [](const std::string& list) { return "{\"items\": [" + list + "]}"; };
   const std::vector<std::pair<std::string, std::string>> table = {
       {"<html>", "not JSON"},
+      {std::string(2 << 20, '['), "too many lists"},
       {std::string(100'000, '[') + std::string(100'000, ']'), "\"items\""},
       {R"({"items": {}})", "\"items\""},
       {items("7"), "\"address\""},
@@ -176,7 +177,7 @@ TEST_F(ContentFaultTest, ABadCatalogueLeavesTheOldOneInUse) {
   ASSERT_TRUE(Update() && Download());
   for (const auto& [text, cause] : table) {
     Publication(cdn.Path()).PublishAs(text);
-    ExpectTheUpdateToFail(cause);
+    ExpectTheUpdateToFail(cause, server.Address());
   }
 
   const std::string path = ObjectPath(Publication(cdn.Path()).Publish());
@@ -187,7 +188,7 @@ TEST_F(ContentFaultTest, ABadCatalogueLeavesTheOldOneInUse) {
   server.Override("catalog.hash", Endless());
   ExpectTheUpdateToFail("longer than the 65 bytes");
   server.Override("catalog.hash", Send("../catalog.hash"));
-  ExpectTheUpdateToFail("not 64 hex digits");
+  ExpectTheUpdateToFail("not 64 hex digits", server.Address());
   EXPECT_EQ(Load("small"), "small");
 }
 

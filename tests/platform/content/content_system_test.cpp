@@ -104,6 +104,32 @@ TEST_F(ContentTest, ABadCachedCopyIsFetchedAnew) {
   EXPECT_EQ(server.TakeRequests().size(), 3);
 }
 
+TEST_F(ContentTest, LoadsThatMeetTheSameBadCopyRepairItOnce) {
+  ASSERT_TRUE(Update() && Download());
+  for (int round = 0; round < 50; ++round) {
+    WriteText(cache / ObjectPath(big), std::string(big.size(), 'x'));
+    server.TakeRequests();
+    std::vector<ContentHandle<TextAsset>> loads;
+    for (int i = 0; i < 8; ++i) loads.push_back(content->LoadTextAsset("big"));
+    for (const auto& load : loads) ASSERT_TRUE(Await(load).Succeeded());
+    ASSERT_EQ(server.TakeRequests().size(), 1);
+  }
+}
+
+TEST_F(ContentTest, ACopyThatCannotBeReadForAMomentIsKept) {
+  ASSERT_TRUE(Update() && Download());
+  Start("http://127.0.0.1:1");
+  // A link that leads nowhere for a while.
+  const auto copy = cache / ObjectPath("small");
+  rename(copy, data / "away");
+  create_symlink(data / "back", copy);
+  EXPECT_EQ(Load("small"), "(failed)");
+  log.Take();
+
+  rename(data / "away", data / "back");
+  EXPECT_EQ(Load("small"), "small");
+}
+
 TEST_F(ContentTest, ADamagedCachedCatalogueCountsAsNone) {
   for (const std::string& file : {std::string("catalog.hash"), ObjectPath(catalog)}) {
     ASSERT_TRUE(Update());

@@ -59,8 +59,8 @@ TEST_F(PreferenceStoreTest, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(SavedPreferences(), R"({"old": 1})"_json);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 1);
 
-  Store().Save();
-  EXPECT_TRUE(SavedPreferences().contains("new"));
+  Restart();  // tries once more on its way out
+  EXPECT_TRUE(Store().HasKey("new"));
 }
 
 }  // namespace
