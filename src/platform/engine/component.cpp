@@ -26,7 +26,7 @@ void Component::Destroy() {
   if (IsDestroyed()) return;
   MarkDestroyed();
   Disable();
-  timedCalls.clear();
+  timedCalls.reset();
   World::Instance().hasDestroyed = true;
   if (stage >= Stage::Created) RunCallback(&Component::OnDestroy);
 }
@@ -41,10 +41,13 @@ void Component::StartTask(Task<> task) {
 
 void Component::CallAfter(const std::string& name, Seconds delay, std::function<void()> method) {
   if (IsDestroyed()) return;
-  Scheduler::Instance().Start(RunAfter(delay, std::move(method)), timedCalls[name], Owner());
+  if (!timedCalls) timedCalls = std::make_unique<std::map<std::string, TaskScope>>();
+  Scheduler::Instance().Start(RunAfter(delay, std::move(method)), (*timedCalls)[name], Owner());
 }
 
-void Component::CancelCalls(const std::string& name) { timedCalls.erase(name); }
+void Component::CancelCalls(const std::string& name) {
+  if (timedCalls) timedCalls->erase(name);
+}
 
 void Component::Wake() {
   World& world = World::Instance();

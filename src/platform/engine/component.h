@@ -63,8 +63,9 @@ class Component : public Tracked {
   SceneObject* owner = nullptr;
   Stage stage = Stage::Added;
   bool enabled = false;
+  // Made on first use: most components need neither, and a frame walks them all.
   std::unique_ptr<TaskScope> tasks;
-  std::map<std::string, TaskScope> timedCalls;
+  std::unique_ptr<std::map<std::string, TaskScope>> timedCalls;
 };
 
 }  // namespace slipway

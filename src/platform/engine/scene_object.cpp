@@ -28,6 +28,7 @@ Handle<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
 
 std::vector<Handle<SceneObject>> SceneObject::Children() const {
   std::vector<Handle<SceneObject>> present;
+  present.reserve(children.size());
   for (SceneObject* child : children) {
     if (!child->IsDestroyed()) present.emplace_back(*child);
   }

@@ -50,10 +50,13 @@ std::vector<Handle<SceneObject>> World::Roots() const {
   return roots;
 }
 
-void World::BeginFrame() { dueForFirstFrame = std::exchange(awaitingFirstFrame, {}); }
+void World::BeginFrame() {
+  dueForFirstFrame.swap(awaitingFirstFrame);
+  awaitingFirstFrame.clear();
+}
 
 void World::RunFirstFrameCallbacks() {
-  for (const auto& component : std::exchange(dueForFirstFrame, {})) {
+  for (const auto& component : dueForFirstFrame) {
     // One that has been deactivated is listed again when it is next enabled.
     if (!component || !component->enabled || component->stage != Component::Stage::Created) {
       continue;
