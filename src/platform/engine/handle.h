@@ -1,8 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "platform/base/error.h"
@@ -17,6 +19,14 @@ class Tracked {
   virtual ~Tracked() { MarkDestroyed(); }
 
   bool IsDestroyed() const { return slot == nullptr; }
+
+  // From a pool, which keeps neighbours in a frame's walk near each other in memory.
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void* operator new(std::size_t size) { return operator new(size, kUsualAlignment); }
+  static void operator delete(void* memory, std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* memory, std::size_t size) {
+    operator delete(memory, size, kUsualAlignment);
+  }
 
  protected:
   Tracked();
@@ -35,6 +45,7 @@ class Tracked {
     Slot* nextFree = nullptr;
   };
   static Slot* firstFree;
+  static constexpr std::align_val_t kUsualAlignment{alignof(std::max_align_t)};
 
   Slot* slot;
 };
