@@ -4,7 +4,7 @@
 
 #include <openssl/evp.h>
 
-#include "launcher/hotupdate/dll_decryptor.h"
+#include "hotupdate/dll_decryptor.h"
 #include "platform/base/c_handle.h"
 #include "ratio.h"
 #include "support/scratch.h"

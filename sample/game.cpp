@@ -1,14 +1,14 @@
 // The sample game-code module: its entry function and its two scenes.
 
 #include "home_screen.h"
-#include "launcher/hotupdate/addressable_scene_load.h"
-#include "launcher/login/quick_sdk_manager.h"
-#include "launcher/sequence/privacy_policy_manager.h"
-#include "launcher/sequence/vantu_loading_manager.h"
-#include "launcher/sequence/vantu_rotate.h"
+#include "hotupdate/addressable_scene_load.h"
+#include "login/quick_sdk_manager.h"
 #include "platform/engine/ui.h"
 #include "platform/runtime/game_module.h"
 #include "scene/ortho_bill_board.h"
+#include "scene/privacy_policy_manager.h"
+#include "scene/vantu_loading_manager.h"
+#include "scene/vantu_rotate.h"
 #include "settings_screen.h"
 
 namespace sample {

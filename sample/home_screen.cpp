@@ -4,11 +4,11 @@
 
 #include "backend/compression_helper.h"
 #include "backend/play_fab_static.h"
-#include "launcher/login/channel_sdk_manager.h"
-#include "launcher/login/quick_sdk_manager.h"
-#include "launcher/sequence/privacy_policy_manager.h"
-#include "launcher/sequence/vantu_loading_manager.h"
+#include "login/channel_sdk_manager.h"
+#include "login/quick_sdk_manager.h"
 #include "platform/engine/log.h"
+#include "scene/privacy_policy_manager.h"
+#include "scene/vantu_loading_manager.h"
 
 namespace sample {
 

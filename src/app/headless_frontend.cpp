@@ -1,6 +1,6 @@
 #include "app/headless_frontend.h"
 
-#include "launcher/sequence/main_menu_manager.h"
+#include "launcher/main_menu_manager.h"
 #include "platform/engine/world.h"
 
 namespace slipway {

@@ -1,8 +1,8 @@
 #include "app/launcher_scene.h"
 
-#include "launcher/login/channel_sdk_manager.h"
-#include "launcher/sequence/cdn_manager.h"
-#include "launcher/sequence/main_menu_manager.h"
+#include "launcher/cdn_manager.h"
+#include "launcher/main_menu_manager.h"
+#include "login/channel_sdk_manager.h"
 #include "platform/engine/ui.h"
 
 namespace slipway {

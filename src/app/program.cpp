@@ -6,8 +6,8 @@
 #include "app/headless_frontend.h"
 #include "app/launcher_scene.h"
 #include "app/window/window_frontend.h"
-#include "launcher/sequence/content_cdn.h"
-#include "launcher/sequence/main_menu_manager.h"
+#include "launcher/content_cdn.h"
+#include "launcher/main_menu_manager.h"
 #include "platform/base/file.h"
 
 namespace slipway {

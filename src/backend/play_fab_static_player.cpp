@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "backend/play_fab_static.h"
-#include "launcher/login/channel_sdk_manager.h"
+#include "login/channel_sdk_manager.h"
 #include "platform/engine/build_settings.h"
 #include "platform/engine/device.h"
 #include "platform/engine/log.h"

@@ -1,6 +1,6 @@
 #include "backend/play_fab_static.h"
 
-#include "launcher/login/channel_sdk_manager.h"
+#include "login/channel_sdk_manager.h"
 #include "support/scripted_sdks.h"
 #include "support/test_build.h"
 

@@ -1,6 +1,6 @@
 // A game-code module that tells the log when it runs, and shares a static with the test.
 
-#include "launcher/login/channel_sdk_manager.h"
+#include "login/channel_sdk_manager.h"
 #include "platform/engine/log.h"
 #include "platform/runtime/game_module.h"
 

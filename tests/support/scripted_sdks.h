@@ -5,7 +5,7 @@
 
 #include <fmt/ranges.h>
 
-#include "launcher/login/login_complete_func.h"
+#include "login/login_complete_func.h"
 #include "platform/sdk/account_sdk.h"
 #include "platform/sdk/backend_sdk.h"
 #include "support/engine_test.h"

@@ -1,6 +1,6 @@
 #include "platform/sdk/local/local_account_sdk.h"
 
-#include "launcher/login/tap_tap_manager.h"
+#include "login/tap_tap_manager.h"
 #include "support/engine_test.h"
 #include "support/test_build.h"
 
