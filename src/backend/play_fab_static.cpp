@@ -8,6 +8,13 @@
 
 namespace slipway {
 
+std::optional<PlayerData> PlayFabStatic::userDataDic;
+std::optional<TextMap> PlayFabStatic::titleDataDic;
+std::string PlayFabStatic::playFabId;
+std::string PlayFabStatic::entityId;
+std::string PlayFabStatic::entityType;
+ResultCompleteFunc PlayFabStatic::ActionFunc;
+
 void PlayFabStatic::Start(const std::string& CustomIdValue, ResultCompleteFunc _actionFunc) {
   BackendSdk::Instance().LoginWithCustomID({.CustomId = CustomIdValue, .CreateAccount = true},
                                            OnLoginSuccess, OnLoginFailure);

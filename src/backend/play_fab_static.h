@@ -16,7 +16,7 @@ class PlayFabStatic {
   PlayFabStatic() = delete;
 
   // The player's data as of the last GetUserData that brought any.
-  static inline std::optional<PlayerData> userDataDic;
+  static std::optional<PlayerData> userDataDic;
 
   // Signs in, creating the account on first use, and then reads the title data. Every answer goes
   // to the latest callback, which gets false after success and failure alike: PlayFabID tells more.
@@ -53,12 +53,12 @@ class PlayFabStatic {
   static void OnLoginFailure(const BackendError& error);
   static void SendCustomEvent(const std::string& eventName, EventBody eventData);
 
-  static inline std::optional<TextMap> titleDataDic;
-  static inline std::string playFabId;
-  static inline ResultCompleteFunc ActionFunc;
+  static std::optional<TextMap> titleDataDic;
+  static std::string playFabId;
+  static ResultCompleteFunc ActionFunc;
   // The key by which the service addresses the player's files.
-  static inline std::string entityId;
-  static inline std::string entityType;
+  static std::string entityId;
+  static std::string entityType;
 };
 
 }  // namespace slipway

@@ -7,6 +7,9 @@
 
 namespace slipway {
 
+std::map<std::string, Bytes> DriverDll::s_assetDatas;
+std::shared_ptr<const LoadedModule> DriverDll::_hotUpdateAss;
+
 void DriverDll::OnFirstFrame() {
   StartTask(DownLoadAssets([this] { StartGame(); }));
 }

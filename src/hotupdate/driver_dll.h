@@ -34,8 +34,8 @@ class DriverDll : public Component {
   static void LoadMetadataForAOTAssemblies();
   static const std::vector<std::string>& AOTMetaAssemblyFiles();
 
-  static inline std::map<std::string, Bytes> s_assetDatas;
-  static inline std::shared_ptr<const LoadedModule> _hotUpdateAss;
+  static std::map<std::string, Bytes> s_assetDatas;
+  static std::shared_ptr<const LoadedModule> _hotUpdateAss;
 };
 
 }  // namespace slipway

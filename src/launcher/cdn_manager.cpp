@@ -14,6 +14,8 @@ constexpr int kTapsToEdit = 5;
 
 }  // namespace
 
+bool CdnManager::isPause = false;
+
 void CdnManager::OnCreate() {
   if (const auto stored = PreferenceStore::Instance().GetString(kOverrideKey))
     ContentCdn::Address() = *stored;

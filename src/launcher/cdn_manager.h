@@ -11,7 +11,7 @@ namespace slipway {
 class CdnManager : public Component {
  public:
   // While it is raised, the preload does not hand over. Nothing lowers it.
-  static inline bool isPause = false;
+  static bool isPause;
 
   // All four must be set. The scene hides their objects at the start.
   Handle<TextInput> CdnInput;

@@ -18,6 +18,8 @@
 
 namespace slipway {
 
+bool MainMenuManager::IsSheid = false;
+
 void MainMenuManager::OnCreate() {
   Graphics::Instance().targetFrameRate = 30;
   Graphics::Instance().vsyncCount = 0;

@@ -24,7 +24,7 @@ class MainMenuManager : public Component {
   Handle<Label> loadingText;
 
   // For the scene and the game's code; the launcher uses none of these.
-  static inline bool IsSheid = false;
+  static bool IsSheid;
   std::shared_ptr<const TextAsset> textAsset;
   Handle<SceneObject> ageIcon;
   Handle<SceneObject> HealthAdvice;

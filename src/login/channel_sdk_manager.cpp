@@ -6,6 +6,12 @@
 
 namespace slipway {
 
+std::string ChannelAccount::uid;
+std::string ChannelAccount::uName;
+std::string ChannelAccount::uParam;
+std::string ChannelAccount::uChannel;
+Handle<ChannelSDKManager> ChannelSDKManager::Instance;
+
 void ChannelSDKManager::OnCreate() {
   Instance = *this;
   if (LoginBtn) LoginBtn->SetActive(false);

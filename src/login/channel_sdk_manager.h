@@ -11,17 +11,17 @@ namespace slipway {
 // The account that the player has signed in with. It lasts for the process and is never cleared,
 // not even by a later failed login. Reach it through ChannelSDKManager: `ChannelSDKManager::uid`.
 struct ChannelAccount {
-  static inline std::string uid;
-  static inline std::string uName;
-  static inline std::string uParam;  // the login's extra text
-  static inline std::string uChannel;
+  static std::string uid;
+  static std::string uName;
+  static std::string uParam;  // the login's extra text
+  static std::string uChannel;
 };
 
 // The launcher's way to the channel's account SDK.
 class ChannelSDKManager : public Component, public ChannelAccount {
  public:
   // The manager created last.
-  static inline Handle<ChannelSDKManager> Instance;
+  static Handle<ChannelSDKManager> Instance;
 
   // The retry button: hidden at creation, shown by the launcher after a failed login.
   Handle<SceneObject> LoginBtn;

@@ -14,6 +14,8 @@ void LogAnswer(std::string_view answer, std::string_view detail = {}) {
 
 }  // namespace
 
+Handle<QuickSDKManager> QuickSDKManager::Instance;
+
 void QuickSDKManager::OnCreate() { Instance = *this; }
 
 void QuickSDKManager::OnFirstFrame() { QuickSDK::getInstance().setListener(*this); }

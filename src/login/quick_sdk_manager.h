@@ -10,7 +10,7 @@ namespace slipway {
 class QuickSDKManager : public QuickSDKListener {
  public:
   // The manager created last.
-  static inline Handle<QuickSDKManager> Instance;
+  static Handle<QuickSDKManager> Instance;
 
   void Init();
   // Every later login answer goes to this callback.

@@ -57,6 +57,8 @@ bool StartCompliance(const TapTapAccount& account) {
 
 }  // namespace
 
+Handle<TapTapManager> TapTapManager::Instance;
+
 void TapTapManager::OnCreate() { Instance = *this; }
 
 void TapTapManager::Init() {

@@ -15,7 +15,7 @@ namespace slipway {
 class TapTapManager : public Component {
  public:
   // The manager created last.
-  static inline Handle<TapTapManager> Instance;
+  static Handle<TapTapManager> Instance;
 
   // For the scene's own use.
   Handle<SceneObject> TapLoginBtn;

@@ -4,6 +4,8 @@
 
 namespace slipway {
 
+Handle<Camera> OrthoBillBoard::_camera;
+
 void OrthoBillBoard::OnLateFrame() {
   if (const Transform* target = ActiveFacedObject()) Owner().GetTransform().LookAt(*target);
 }

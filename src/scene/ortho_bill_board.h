@@ -14,9 +14,10 @@ class OrthoBillBoard : public Component {
  private:
   void OnLateFrame() override;
   const Transform* ActiveFacedObject() const;
+  static void SearchForCamera();
 
   // Shared, so that all billboards face the same camera and only one of them has to search.
-  static inline Handle<Camera> _camera;
+  static Handle<Camera> _camera;
 };
 
 }  // namespace slipway

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/shared_static.h"
 #include "platform/engine/component.h"
 #include "platform/engine/world.h"
 
@@ -12,6 +13,7 @@ class Singleton : public Component {
  public:
   // The registered component; else the first active one; else a new one on an object of its own.
   static Handle<T> Instance() {
+    Handle<T>& instance = Registered();
     if (!instance) instance = World::Instance().FindFirst<T>();
     if (!instance) instance = SceneObject::Create(TypeName(typeid(T)))->AddComponent<T>();
     return instance;
@@ -19,6 +21,7 @@ class Singleton : public Component {
 
  protected:
   void OnCreate() override {
+    Handle<T>& instance = Registered();
     // `Instance` may have found this very component before its creation.
     if (instance && instance.Get() != this) {
       Owner().Destroy();
@@ -29,7 +32,7 @@ class Singleton : public Component {
   }
 
  private:
-  static inline Handle<T> instance;
+  static Handle<T>& Registered() { return SharedStatic<Singleton, Handle<T>>(); }
 };
 
 }  // namespace slipway

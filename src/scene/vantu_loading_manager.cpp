@@ -7,6 +7,8 @@ constexpr Seconds kAutomaticHideDelay{30};
 
 }  // namespace
 
+Handle<VantuLoadingManager> VantuLoadingManager::Instance;
+
 void VantuLoadingManager::OnCreate() {
   Instance = *this;
   Hide();

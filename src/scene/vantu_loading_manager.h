@@ -9,7 +9,7 @@ namespace slipway {
 class VantuLoadingManager : public Component {
  public:
   // The manager created last. It goes with its scene, so test it before use.
-  static inline Handle<VantuLoadingManager> Instance;
+  static Handle<VantuLoadingManager> Instance;
 
   // The overlay. Without one, Show and Hide do nothing.
   Handle<SceneObject> Root;

@@ -21,6 +21,9 @@ void ReportMissingControl(const Component& component) {
 
 }  // namespace
 
+Handle<SorvaneRunner> SorvaneRunner::instance;
+Handle<RenderPipeline> SorvaneRunner::DefaultRenderPipeline;
+
 void SorvaneRunner::OnCreate() {
   if (instance) {
     Destroy();

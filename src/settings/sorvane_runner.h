@@ -259,9 +259,9 @@ class SorvaneRunner final : public Component {
   ProfilePtr LoadPlayerSettings() const;
   static void SavePlayerSettings(const SettingsProfile& settingsPreset);
 
-  static inline Handle<SorvaneRunner> instance;
+  static Handle<SorvaneRunner> instance;
   // The project's own pipeline, which a run-time copy has replaced.
-  static inline Handle<RenderPipeline> DefaultRenderPipeline;
+  static Handle<RenderPipeline> DefaultRenderPipeline;
 
   Authored authored;
   bool initialized = false;

@@ -3,6 +3,7 @@
 #include "hotupdate/addressable_scene_load.h"
 #include "login/channel_sdk_manager.h"
 #include "platform/runtime/shared_object_runtime.h"
+#include "scene/privacy_policy_manager.h"
 #include "support/test_module.h"
 
 namespace slipway::test {
@@ -25,7 +26,7 @@ class DriverTest : public EngineTest {
   }
 
   ScriptedContent content;
-  Build build{PublishModules(content)};
+  std::optional<Build> build{PublishModules(content)};
   SharedObjectRuntime runtime;
 };
 
@@ -40,10 +41,16 @@ TEST_F(DriverTest, FetchesRegistersLoadsAndCompletes) {
   EXPECT_EQ(content.Unreleased().size(), 4);
   EXPECT_TRUE(AsText(DriverDll::ReadBytesFromStreamingAssets("game")) == content.assets["game"]);
   EXPECT_THROW(DriverDll::ReadBytesFromStreamingAssets("Game"), NotFoundError);
+}
 
-  ChannelSDKManager::uParam = "a static";
-  LoadScene(SceneRegistry::Instance().Find("StartScene"));
-  EXPECT_EQ(ChannelSDKManager::uParam, "a static seen by the game");
+TEST_F(DriverTest, AModuleThatHidesItsSymbolsSeesTheLaunchersStatics) {
+  ChannelSDKManager::uid = "kim";
+  const auto panel = PrivacyPolicyManager::Instance();
+  panel->m_linkUrl = "link";
+  panel->Owner().SetActive(false);  // so that no search finds it
+  RunDriver();
+  LoadScene(SceneRegistry::Instance().Find("Witness"));
+  EXPECT_EQ(PreferenceStore::Instance().GetString("seen"), "kim link");
 }
 
 TEST_F(DriverTest, AFailedRegistrationIsOnlyLogged) {
@@ -81,6 +88,14 @@ TEST_F(DriverTest, AModuleThatIsNotTheBuildsOwnNeverRuns) {
 
   content.assets["game"] = "";
   RunUntilStopped("cannot be decrypted");
+}
+
+TEST_F(DriverTest, TheBuildsOwnModuleIsRefusedIfItCannotUseThisLibrary) {
+  for (const auto& [module, cause] :
+       {std::pair{"newer", "undefined symbol"}, {"own_library", "its own copy of the library"}}) {
+    build.emplace(PublishModules(content, module));
+    EXPECT_THAT(RunUntilStopped(cause), Not(Contains("complete")));
+  }
 }
 
 TEST_F(DriverTest, EachSceneLoaderStartsItsLoadAtCreation) {

@@ -26,10 +26,10 @@ inline std::string Encrypted(std::string_view plain,
 }
 
 // Puts the four modules into `content`, and gives the build settings that go with them.
-inline BuildSettings PublishModules(ScriptedContent& content) {
+inline BuildSettings PublishModules(ScriptedContent& content, const std::string& game = "game") {
   BuildSettings settings = TestBuildSettings();
-  settings.moduleDigest = Digest::Of(AsBytes(ModuleImage("game")));
-  content.assets["game"] = Encrypted(ModuleImage("game"));
+  settings.moduleDigest = Digest::Of(AsBytes(ModuleImage(game)));
+  content.assets["game"] = Encrypted(ModuleImage(game));
   for (const auto& address : settings.metadataModuleAddresses) {
     content.assets[address] = ModuleImage("entryless") + address;  // three different images
   }

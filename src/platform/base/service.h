@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/error.h"
+#include "platform/base/shared_static.h"
 
 namespace slipway {
 
@@ -12,24 +13,24 @@ class Service {
  public:
   // Raises an error when the process has none.
   static Interface& Instance() {
-    if (!current) throw Error("This program has no {}.", TypeName(typeid(Interface)));
-    return static_cast<Interface&>(*current);
+    if (!Current()) throw Error("This program has no {}.", TypeName(typeid(Interface)));
+    return static_cast<Interface&>(*Current());
   }
 
-  static bool Exists() { return current != nullptr; }
+  static bool Exists() { return Current() != nullptr; }
 
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
 
  protected:
   Service() {
-    if (current) throw Error("This program already has a {}.", TypeName(typeid(Interface)));
-    current = this;
+    if (Current()) throw Error("This program already has a {}.", TypeName(typeid(Interface)));
+    Current() = this;
   }
-  virtual ~Service() { current = nullptr; }
+  virtual ~Service() { Current() = nullptr; }
 
  private:
-  static inline Service* current = nullptr;
+  static Service*& Current() { return SharedStatic<Service, Service*>(); }
 };
 
 }  // namespace slipway
