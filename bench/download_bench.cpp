@@ -16,11 +16,11 @@ namespace slipway::bench {
 namespace {
 
 template <class Value>
-Value Await(const ContentHandle<Value>& handle) {
+Value Await(Engine& engine, const ContentHandle<Value>& handle) {
   constexpr Seconds kFrameTime{1.0 / 30};
   while (!handle.IsDone()) {
     std::this_thread::sleep_for(kFrameTime);
-    Engine::Instance().RunFrame(kFrameTime);
+    engine.RunFrame(kFrameTime);
   }
   return handle.Result().value();
 }
@@ -56,10 +56,10 @@ void Download(benchmark::State& state) {
 
   const auto ours = [&] {
     const test::ScratchFolder data;
-    const Engine engine(data.Path());
+    Engine engine(data.Path());
     CdnContentSystem content(data.Path(), [&] { return server.Address(); });
-    Await(content.UpdateCatalogs(Await(content.CheckForCatalogUpdates())));
-    return Time([&] { Await(content.DownloadDependencies("all")); });
+    Await(engine, content.UpdateCatalogs(Await(engine, content.CheckForCatalogUpdates())));
+    return Time([&] { Await(engine, content.DownloadDependencies("all")); });
   };
   const auto curl = [&] {
     const test::ScratchFolder target;

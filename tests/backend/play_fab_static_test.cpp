@@ -42,6 +42,14 @@ TEST_F(BackendClientTest, OverlappingSignInsCallTheLatestCallbackAndAFailureKeep
   EXPECT_EQ(PlayFabStatic::PlayFabID(), "P1");
 }
 
+// The sanitizer judges this one, as the process exits.
+TEST_F(BackendClientTest, TheKeptCallbackMayTestAHandleWhenItIsFreedAtExit) {
+  const std::shared_ptr<void> guard(nullptr, [object = SceneObject::Create("gone")](void*) {
+    if (object) std::abort();
+  });
+  PlayFabStatic::Start("kim", [guard](bool) {});
+}
+
 TEST_F(BackendClientTest, ACallbackMayStartTheNextCall) {
   PlayFabStatic::Start("kim", [again = std::string(40, 'a')](bool) {
     PlayFabStatic::Start("again", [](bool) { PlayFabStatic::GetUserData({}); });

@@ -63,7 +63,7 @@ class LaunchTest : public EngineTest {
   Build build{PublishModules(content)};
   SharedObjectRuntime runtime;
   ScriptedDisplay display;
-  ScriptedAccountSdk account;
+  ScriptedAccountSdk account{*engine};
   ScriptedBackend backend;
   ScriptedReporting reporting;
   Handle<MainMenuManager> launcher;

@@ -28,7 +28,7 @@ class ChannelLoginTest : public EngineTest {
   }
 
   Build build{TestBuildSettings()};
-  ScriptedAccountSdk sdk;
+  ScriptedAccountSdk sdk{*engine};
   Handle<ChannelSDKManager> channel = Spawn<ChannelSDKManager>();
 };
 

@@ -22,6 +22,8 @@ inline LoginCompleteFunc NoteLogin(const std::string& name = "report") {
 
 class ScriptedAccountSdk : public TapTapSDK, public TapTapLogin, public TapTapCompliance {
  public:
+  explicit ScriptedAccountSdk(Engine& engine) : engine(engine) {}
+
   void Init(const TapTapSdkOptions& core, const ModuleOptions& others) override {
     ASSERT_EQ(others.size(), 1);
     const auto& compliance = dynamic_cast<const TapTapComplianceOption&>(*others[0]);
@@ -58,8 +60,10 @@ class ScriptedAccountSdk : public TapTapSDK, public TapTapLogin, public TapTapCo
  private:
   void Deliver() {
     waiting.pop_front();
-    Engine::Instance().RunFrame(Seconds::zero());
+    engine.RunFrame(Seconds::zero());
   }
+
+  Engine& engine;
 };
 
 class ScriptedBackend : public BackendSdk {

@@ -35,10 +35,19 @@ bool Engine::HasPendingWork() const {
 }
 
 void Engine::Shutdown() {
+  // An OnDestroy may make new objects, as asking for a singleton does, and theirs may too, without
+  // end. So those that are left after a few rounds go without one.
+  constexpr int kRoundsWithCallbacks = 3;
+  for (int round = 0; round < kRoundsWithCallbacks; ++round) DestroyEverything();
+  world.WaiveDestroyCallbacks();
+  DestroyEverything();
+  preferences.SaveBeforeExit();
+}
+
+void Engine::DestroyEverything() {
   world.DestroyFrom(0);
   scheduler.EndAll();
   FreeDestroyed();
-  preferences.SaveBeforeExit();
 }
 
 void Engine::FreeDestroyed() {

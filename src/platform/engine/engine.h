@@ -17,7 +17,10 @@ namespace slipway {
 
 // Owns the engine's services and steps them frame by frame. The thread that makes it is the main
 // thread.
-class Engine : public Service<Engine> {
+//
+// `Instance` is const: only the engine's owner may run a frame or shut down, since from inside a
+// callback either would free what is running.
+class Engine : public Service<const Engine> {
  public:
   // `dataFolder` is the persistent data folder, and must exist.
   explicit Engine(std::filesystem::path dataFolder);
@@ -36,6 +39,7 @@ class Engine : public Service<Engine> {
   void Shutdown();
 
  private:
+  void DestroyEverything();
   void FreeDestroyed();
 
   std::filesystem::path dataFolder;

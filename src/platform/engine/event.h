@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/extract_if.h"
 #include "platform/engine/log.h"
 
 namespace slipway {
@@ -31,9 +32,9 @@ class Event {
  public:
   Subscription Subscribe(std::function<void(Args...)> callback) {
     if (!callback) return {};
-    std::erase_if(listeners, [](const auto& listener) { return !listener->subscribed; });
     const auto listener = listeners.emplace_back(std::make_shared<Listener>());
     listener->callback = std::move(callback);
+    if (listeners.size() >= sweepAt) Sweep();
     return Subscription(std::shared_ptr<bool>(listener, &listener->subscribed));
   }
 
@@ -52,7 +53,15 @@ class Event {
     bool subscribed = true;
   };
 
+  // Frees the removed listeners. Only each time the list has doubled, to keep subscribing cheap.
+  void Sweep() {
+    const auto removed =
+        ExtractIf(listeners, [](const Listener& listener) { return !listener.subscribed; });
+    sweepAt = 2 * listeners.size();
+  }
+
   std::vector<std::shared_ptr<Listener>> listeners;
+  std::size_t sweepAt = 0;
 };
 
 // The side of an event that its owner keeps.

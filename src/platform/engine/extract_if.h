@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,10 +7,9 @@ namespace slipway {
 
 // Moves the matching elements out of `owners`, keeping the order of the rest. Unlike erase_if, it
 // runs no destructor while the list is half rearranged, so destructors may use the list.
-template <class T, class Predicate>
-std::vector<std::unique_ptr<T>> ExtractIf(std::vector<std::unique_ptr<T>>& owners,
-                                          Predicate matches) {
-  std::vector<std::unique_ptr<T>> extracted;
+template <class Owner, class Predicate>
+std::vector<Owner> ExtractIf(std::vector<Owner>& owners, Predicate matches) {
+  std::vector<Owner> extracted;
   for (auto& owner : owners) {
     if (matches(*owner)) extracted.push_back(std::move(owner));
   }

@@ -3,6 +3,8 @@
 #include <deque>
 #include <memory_resource>
 
+#include "platform/base/never_destroyed.h"
+
 namespace slipway {
 namespace {
 
@@ -10,8 +12,8 @@ std::pmr::memory_resource& Memory() {
 #ifdef __SANITIZE_ADDRESS__
   return *std::pmr::new_delete_resource();  // a pool would hide a use after free
 #else
-  static std::pmr::unsynchronized_pool_resource pool;
-  return pool;
+  static NeverDestroyed<std::pmr::unsynchronized_pool_resource> pool;
+  return pool.value;
 #endif
 }
 
@@ -28,11 +30,11 @@ void Tracked::operator delete(void* memory, std::size_t size, std::align_val_t a
 Tracked::Slot* Tracked::firstFree = nullptr;
 
 Tracked::Tracked() : slot(firstFree) {
-  static std::deque<Slot> slots;
+  static NeverDestroyed<std::deque<Slot>> slots;
   if (slot) {
     firstFree = slot->nextFree;
   } else {
-    slot = &slots.emplace_back();
+    slot = &slots.value.emplace_back();
   }
 }
 

@@ -9,8 +9,7 @@
 namespace slipway {
 
 void Scheduler::Start(Task<> task, const TaskScope& scope, Handle<const SceneObject> context) {
-  if (!task.frame) throw Error("A task can be started only once.");
-  const auto start = task.frame;
+  const auto start = task.Begin();
   entries.push_back(std::make_unique<Entry>(
       Entry{.task = std::move(task), .scope = scope, .context = context, .resumePoint = start}));
   Step(*entries.back());

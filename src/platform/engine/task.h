@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/base/error.h"
+
 namespace slipway {
 namespace detail {
 
@@ -25,7 +27,8 @@ struct TaskResult<void> {
 
 // A routine that runs across frames: a coroutine that may `co_await` the waits of waits.h and other
 // tasks. It does nothing until it is started (Component::StartTask) or awaited, and it hands its
-// result or its error to whoever awaits it. Give it its arguments by value.
+// result or its error to whoever awaits it. It runs only once: a second start or wait raises an
+// error. Give it its arguments by value.
 //
 // g++ 12 frees twice what a lambda or a braced record owns if it is written inside a `co_await`
 // expression. Give it a name on the line before.
@@ -46,6 +49,7 @@ class [[nodiscard]] Task {
 
     std::coroutine_handle<> awaiter = std::noop_coroutine();
     std::exception_ptr error;
+    bool started = false;
   };
 
   Task(Task&& other) noexcept : frame(std::exchange(other.frame, {})) {}
@@ -56,7 +60,7 @@ class [[nodiscard]] Task {
   // The task runs before its awaiter suspends, so a loop over tasks that never wait does not grow
   // the stack.
   bool await_ready() {
-    frame.resume();
+    Begin().resume();
     return frame.done();
   }
   void await_suspend(std::coroutine_handle<> awaiter) { frame.promise().awaiter = awaiter; }
@@ -70,6 +74,14 @@ class [[nodiscard]] Task {
   using Frame = std::coroutine_handle<promise_type>;
 
   explicit Task(Frame frame) : frame(frame) {}
+
+  // Gives the point at which the task begins, to the first who asks.
+  Frame Begin() {
+    if (!frame || std::exchange(frame.promise().started, true)) {
+      throw Error("A task can be started or awaited only once.");
+    }
+    return frame;
+  }
 
   Frame frame;
 };

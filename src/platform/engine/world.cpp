@@ -8,22 +8,26 @@
 namespace slipway {
 
 void World::LoadScene(std::string name, const SceneBuilder& build) {
-  if (building) throw Error("Cannot load the scene {:?} while another is being built.", name);
+  if (building || closing)
+    throw Error("Cannot load the scene {:?} while another is being loaded.", name);
   const std::size_t oldObjectCount = objects.size();
   building = true;
   try {
     build();
   } catch (...) {
+    building = false;
     DestroyFrom(oldObjectCount);
-    FinishBuilding();
+    WakeAll();
     throw;
   }
+  building = false;
   CloseScene(oldObjectCount);
   sceneName = std::move(name);
-  FinishBuilding();
+  WakeAll();
 }
 
 void World::CloseScene(std::size_t objectCount) {
+  closing = true;
   for (std::size_t i = 0; i < objectCount; ++i) {
     SceneObject& object = *objects[i];
     if (object.stays && object.parent && !object.parent->Stays()) object.Detach();
@@ -31,15 +35,19 @@ void World::CloseScene(std::size_t objectCount) {
   for (std::size_t i = 0; i < objectCount; ++i) {
     if (!objects[i]->Stays()) objects[i]->Destroy();
   }
+  closing = false;
 }
 
-void World::FinishBuilding() {
-  building = false;
+void World::WakeAll() {
   for (std::size_t i = 0, count = components.size(); i < count; ++i) components[i]->Wake();
 }
 
 void World::DestroyFrom(std::size_t firstObject) {
-  for (std::size_t i = firstObject; i < objects.size(); ++i) objects[i]->Destroy();
+  for (std::size_t i = firstObject, count = objects.size(); i < count; ++i) objects[i]->Destroy();
+}
+
+void World::WaiveDestroyCallbacks() {
+  for (const auto& component : components) component->stage = Component::Stage::Added;
 }
 
 std::vector<Handle<SceneObject>> World::Roots() const {
@@ -80,12 +88,12 @@ World::Remains World::TakeDestroyed() {
 
   const auto isDestroyed = [](const Tracked& thing) { return thing.IsDestroyed(); };
   const auto pointsToDestroyed = [](const Tracked* thing) { return thing->IsDestroyed(); };
-  Remains remains{ExtractIf(objects, isDestroyed), ExtractIf(components, isDestroyed)};
+  // Destroyed objects too: a component's destructor may still look at its object.
   for (const auto& object : objects) {
     std::erase_if(object->children, pointsToDestroyed);
     std::erase_if(object->components, pointsToDestroyed);
   }
-  return remains;
+  return {ExtractIf(objects, isDestroyed), ExtractIf(components, isDestroyed)};
 }
 
 }  // namespace slipway

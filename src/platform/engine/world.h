@@ -17,7 +17,9 @@ using SceneBuilder = std::function<void()>;
 class World : public Service<World> {
  public:
   // Replaces the open scene, sparing the objects that are marked to stay. The new objects all exist
-  // before the first of them is created. If `build` raises an error, the open scene stays.
+  // before the first of them is created. If `build` raises an error, the open scene stays; so that
+  // is still open while `build` runs, and searches find its components first. To find the new
+  // scene's, search in OnCreate.
   //
   // For the program and the content system, between callbacks. Components load scenes through the
   // content system.
@@ -64,8 +66,9 @@ class World : public Service<World> {
   }
 
   void CloseScene(std::size_t objectCount);
-  void FinishBuilding();
+  void WakeAll();
   void DestroyFrom(std::size_t firstObject);
+  void WaiveDestroyCallbacks();
 
   void BeginFrame();
   void RunFirstFrameCallbacks();
@@ -80,7 +83,8 @@ class World : public Service<World> {
   std::vector<std::unique_ptr<Component>> components;
   std::vector<Handle<Component>> awaitingFirstFrame;
   std::vector<Handle<Component>> dueForFirstFrame;
-  bool building = false;
+  bool building = false;  // holds back creation
+  bool closing = false;
   bool hasDestroyed = false;
 };
 

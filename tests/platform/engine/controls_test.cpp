@@ -32,6 +32,20 @@ TEST_F(ControlsTest, ListenersMayComeGoAndFailInsideAnEvent) {
   EXPECT_THAT(log.Take(), ElementsAre("kept", "added"));
 }
 
+TEST_F(ControlsTest, ARemovedListenersDestructorMaySubscribe) {
+  EventSource<> event;
+  const auto subscribeMany = [&] {
+    for (int i = 0; i < 100; ++i) event.Subscribe([] { Note("heard"); });
+  };
+  std::shared_ptr<void> farewell(nullptr, [&](void*) { subscribeMany(); });
+  Subscription removed = event.Subscribe([farewell = std::move(farewell)] {});
+  event.Subscribe([] {});
+  removed.Unsubscribe();
+  subscribeMany();
+  event.Raise();
+  EXPECT_EQ(log.Take().size(), 200);
+}
+
 TEST_F(ControlsTest, HiddenAndLockedControlsIgnoreThePlayer) {
   const auto toggle = Spawn<Toggle>();
   toggle->interactable = false;

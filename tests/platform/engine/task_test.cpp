@@ -64,6 +64,23 @@ TEST_F(TaskTest, AStepHandsItsResultOrItsErrorToItsCaller) {
   EXPECT_FALSE(engine->HasPendingWork());
 }
 
+Task<> Await(Task<int>* task) {
+  const int result = co_await *task;
+  Note("{}", result);
+}
+
+TEST_F(TaskTest, ATaskRunsOnlyOnce) {
+  const auto refused = HasSubstr("only once");
+  Task<int> task = Half(2, true);
+  host->StartTask(Await(&task));
+  host->StartTask(Await(&task));  // while it waits
+  RunFrames();
+  host->StartTask(Await(&task));  // after its end
+  const Task<int> taken = std::move(task);
+  host->StartTask(Await(&task));
+  EXPECT_THAT(log.Take(), ElementsAre(refused, "1", refused, refused));
+}
+
 // Uses its frame after `action`, so the sanitizer sees a frame that was freed while it ran.
 Task<> Tick(
     std::string name, std::function<void()> action = [] {}) {

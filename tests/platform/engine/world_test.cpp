@@ -96,6 +96,24 @@ TEST_F(WorldTest, DestroyingFromACallbackSkipsWhatHasGone) {
   EXPECT_THAT([] { Handle<Camera>()->Destroy(); }, Raises<AbsentError>("is not set"));
 }
 
+struct Mourner : Component {
+  ~Mourner() override {
+    Note("{} {}", static_cast<bool>(Owner().GetComponent<Camera>()), Owner().Children().size());
+  }
+};
+
+TEST_F(WorldTest, ADestructorFindsNothingLeftOnItsDestroyedObject) {
+  SceneObject& object = Spawn<Camera>()->Owner();
+  object.CreateChild("child");
+  object.AddComponent<Mourner>();
+  object.Destroy();
+  RunFrames();
+  EXPECT_THAT(log.Take(), ElementsAre("false 0"));
+}
+
+// Shutting down would free the component that asked for it.
+static_assert(!std::is_invocable_v<decltype(&Engine::Shutdown), decltype(Engine::Instance())>);
+
 TEST_F(WorldTest, AnErrorEndsOnlyItsOwnCallback) {
   Spawn<Probe>("a", Actions{{"create", [](Probe&) { throw Error("boom"); }},
                             {"frame", [](Probe&) { throw 7; }}});
@@ -119,6 +137,18 @@ TEST_F(WorldTest, ASceneLoadSparesWhatIsMarkedToStay) {
   RunFrames();
   EXPECT_FALSE(leaving);
   EXPECT_EQ(itsChild->GetTransform().Position(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(WorldTest, WhatAClosingSceneAddsIsCreatedInsideTheAdd) {
+  Spawn<Probe>("old", Actions{{"destroy", [](Probe&) {
+                                 Spawn<Probe>("heir");
+                                 Note("added");
+                                 LoadScene([] {});
+                               }}});
+  log.Take();
+  LoadScene([] { Spawn<Probe>("new"); });
+  EXPECT_THAT(log.Take(), ElementsAre("old.destroy", "heir.create", "heir.enable", "added",
+                                      HasSubstr("while another"), "new.create", "new.enable"));
 }
 
 TEST_F(WorldTest, ASceneThatFailsToBuildLeavesTheOpenOne) {
