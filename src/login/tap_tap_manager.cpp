@@ -93,7 +93,7 @@ void TapTapManager::ComplianceCallback(int code, const std::string& errorMsg) {
     case StartUpResult::EXITED:
     case StartUpResult::SWITCH_ACCOUNT:
     case StartUpResult::REAL_NAME_STOP:
-      Logout();
+      RunLoggingErrors(Logout);
       RunLoggingErrors([] { CallIfSet(CallbackOf(Instance), false, "", "", ""); });
       break;
     case StartUpResult::LOGIN_SUCCESS:

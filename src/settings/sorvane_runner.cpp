@@ -164,6 +164,7 @@ void SorvaneRunner::RegisterButton(SettingsButton& button) {
 }
 
 void SorvaneRunner::RegisterComponent(SettingsComponent& component) {
+  RequireSetUp();  // controls rely on the lists
   settingsComponents.emplace_back(component);
   component.Initialize(*this);
   if (!component.HasControl()) return ReportMissingControl(component);
@@ -196,10 +197,13 @@ void SorvaneRunner::UpdateButtons() {
 }
 
 void SorvaneRunner::RequireSetUp() const {
-  if (!appliedSettings || !screenSizes) {
-    throw Error(
-        "The settings runner has not been set up; that happens when its object is first active.");
-  }
+  if (!textureResolutionOptions) RaiseNotSetUp();  // the last of the profiles and lists to be made
+}
+
+void SorvaneRunner::RaiseNotSetUp() {
+  throw Error(
+      "The settings runner has not been set up: its object has never been active, or its set-up "
+      "failed.");
 }
 
 SettingsProfile& SorvaneRunner::Applied() const {

@@ -26,8 +26,9 @@ using OptionsPtr = std::shared_ptr<std::vector<std::string>>;
 // and which is stored, and the view, which the controls show and edit.
 //
 // The first runner to be created stays across scene loads; a later one removes itself. Before its
-// creation its profiles and lists are missing, and what needs them raises an error. A bad id or
-// index raises IndexOutOfRangeError.
+// set-up at creation, and after one that failed early, its profiles and lists are missing: a getter
+// that merely hands one out gives null, and whatever needs one raises an error. A bad id or index
+// raises IndexOutOfRangeError.
 class SorvaneRunner final : public Component {
  public:
   using OnePerObject = SorvaneRunner;
@@ -188,6 +189,7 @@ class SorvaneRunner final : public Component {
   Task<> UpdateSettings();
   bool IsDirty() const { return dirty; }
   void RequireSetUp() const;
+  [[noreturn]] static void RaiseNotSetUp();
   void RequireApplicable(const SettingsProfile& profile) const;
   SettingsProfile& Applied() const;
 

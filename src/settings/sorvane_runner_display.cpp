@@ -19,9 +19,10 @@ int IndexOf(const CheckedArray<DisplayMode>& sizes, auto matches) {
 }  // namespace
 
 void SorvaneRunner::ComputeResolutions() {
+  const auto modes = Display::Instance().SupportedModes();  // first, since it may fail
   auto& sizes = screenSizes.emplace();
   auto& rates = refreshRates.emplace();
-  for (const DisplayMode& mode : Display::Instance().SupportedModes()) {
+  for (const DisplayMode& mode : modes) {
     const int index = IndexOf(sizes, [&](const DisplayMode& size) {
       return size.width == mode.width && size.height == mode.height;
     });

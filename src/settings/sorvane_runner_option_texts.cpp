@@ -20,7 +20,7 @@ std::string Hertz(int rate) { return fmt::format("{0} Hz", rate); }
 }  // namespace
 
 void SorvaneRunner::UpdateDropdownOptions() {
-  RequireSetUp();
+  if (!screenSizes) RaiseNotSetUp();
   UpdateFpsOptions();
   UpdateResolutionOptions();
   UpdateRefreshRateOptions();
@@ -72,6 +72,7 @@ void SorvaneRunner::UpdateTextureResolutionOptions() {
 
 OptionsPtr SorvaneRunner::GetDropdownRefreshRateOptions(int resolutionIndex,
                                                         FullScreenMode fullScreenMode) const {
+  RequireSetUp();
   if (fullScreenMode == FullScreenMode::Windowed ||
       resolutionIndex >= refreshRateTextOptions.Length()) {
     return refreshRateTextFallbackOptions;

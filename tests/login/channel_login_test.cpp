@@ -107,6 +107,14 @@ TEST_F(ChannelLoginTest, ThreeComplianceCodesSignThePlayerOut) {
   }
 }
 
+TEST_F(ChannelLoginTest, AFailedSignOutIsLoggedAndLosesNeitherTheReportNorTheCode) {
+  InitAndLogIn();
+  sdk.logoutFails = true;
+  sdk.sendCode(1000, "why");
+  EXPECT_THAT(log.Take(), ElementsAre("Logout", "[exception] no logout", kFailureReported,
+                                      "ComplianceCallback - code: 1000 errorMsg: why"));
+}
+
 TEST_F(ChannelLoginTest, OverlappingLoginsReportToTheLatestCallback) {
   InitAndLogIn(NoteLogin("first"));
   channel->SetLoginCompleteFunc(NoteLogin("second"));

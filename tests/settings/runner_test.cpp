@@ -14,6 +14,8 @@ TEST_F(RunnerTest, TheFirstRunnerStaysAndALaterOneRemovesItself) {
     EXPECT_FALSE(second->Initialized() || second->SupportedScreenResolution());
     EXPECT_THAT([&] { second->SetFps(1); }, Raises("not been set up"));
     EXPECT_THAT([&] { second->UpdateDropdownOptions(); }, Raises("not been set up"));
+    EXPECT_THAT([&] { second->GetDropdownRefreshRateOptions(0, kWindowed); },
+                Raises("not been set up"));
   });
   EXPECT_TRUE(!second && itsObject);
 
@@ -22,6 +24,27 @@ TEST_F(RunnerTest, TheFirstRunnerStaysAndALaterOneRemovesItself) {
   EXPECT_EQ(SorvaneRunner::Instance(), runner);
   runner->ApplySettings();  // past its destroyed buttons
   EXPECT_EQ(applyEvents, 1);
+}
+
+using RunnerWithoutDisplayTest = EngineTest;
+
+TEST_F(RunnerWithoutDisplayTest, AfterAFailedSetUpTheListDropdownsRaiseAnError) {
+  const auto runner = Spawn<SorvaneRunner>();
+  EXPECT_THAT(log.TakeProblems().back(), HasSubstr("no Display"));
+  EXPECT_THAT([&] { runner->UpdateDropdownOptions(); }, Raises("not been set up"));
+  EXPECT_FALSE(runner->GetDropdownFpsOptions());
+
+  Spawn<RichDropdown>()->Owner().AddComponent<FpsController>();
+  Spawn<RichDropdown>()->Owner().AddComponent<ResolutionController>();
+  Spawn<RichDropdown>()->Owner().AddComponent<RefreshRateController>();
+  EXPECT_THAT(log.TakeProblems(), Contains(HasSubstr("not been set up")).Times(3));
+}
+
+TEST_F(RunnerTest, ShadowsSwitchedOnByTheirSetterAloneHaveARange) {
+  authored.defaultSettings->shadowModeIndex = 0;
+  Start();
+  runner->SetShadowMode(ShadowMode::SoftShadows);
+  EXPECT_GT(Graphics::Instance().shadowDistance, 0);
 }
 
 TEST_F(RunnerTest, AWholeProfileIsAppliedInDependencyOrderWithOneDisplayRequest) {

@@ -35,7 +35,10 @@ class ScriptedAccountSdk : public TapTapSDK, public TapTapLogin, public TapTapCo
     Note("LoginWithScopes({})", fmt::join(scopes, ","));
     return waiting.emplace_back().get_future();
   }
-  void Logout() override { Note("Logout"); }
+  void Logout() override {
+    Note("Logout");
+    if (logoutFails) throw Error("no logout");
+  }
   void RegisterComplianceCallback(Callback callback) override { sendCode = std::move(callback); }
   void Startup(const std::string& userId) override {
     Note("Startup({})", userId);
@@ -56,6 +59,7 @@ class ScriptedAccountSdk : public TapTapSDK, public TapTapLogin, public TapTapCo
   std::deque<std::promise<std::optional<TapTapAccount>>> waiting;
   Callback sendCode;
   bool startupFails = false;
+  bool logoutFails = false;
 
  private:
   void Deliver() {

@@ -30,7 +30,7 @@ class Graphics : public Service<Graphics> {
   int vsyncCount = 1;
   int antiAliasingSamples = 1;
   ShadowQuality shadowQuality = ShadowQuality::Disabled;
-  float shadowDistance = 0;
+  float shadowDistance = 50;
   int shadowCascades = 1;
   ShadowMapResolution shadowMapResolution = ShadowMapResolution::Low;
   int textureMipmapLimit = 0;

@@ -14,7 +14,8 @@ class SettingsButton : public Component {
  protected:
   SettingsButton() = default;
 
-  void OnCreate() override;
+  // Final, since it registers. A subclass prepares itself in OnEnable or OnFirstFrame.
+  void OnCreate() final;
   void OnDestroy() override;
 
   // Raises NotImplementedError unless overridden.

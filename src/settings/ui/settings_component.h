@@ -11,7 +11,8 @@ class SettingsComponent : public Component {
  protected:
   SettingsComponent() = default;
 
-  void OnCreate() override;
+  // Final, since it registers. A subclass prepares itself in OnEnable or OnFirstFrame.
+  void OnCreate() final;
 
   // Applies the view's value at once. Raises NotImplementedError unless overridden.
   virtual void AutoApply();
