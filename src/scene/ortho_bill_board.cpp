@@ -12,8 +12,17 @@ void OrthoBillBoard::OnLateFrame() {
 
 const Transform* OrthoBillBoard::ActiveFacedObject() const {
   if (FacedObject) return FacedObject.Get();
-  if (!_camera) _camera = World::Instance().FindFirst<Camera>();
+  if (!_camera) SearchForCamera();
   return _camera ? &_camera->Owner().GetTransform() : nullptr;
+}
+
+// A search that finds none has looked at every component, so it is not repeated in that frame.
+void OrthoBillBoard::SearchForCamera() {
+  static std::uint64_t frameWithoutCamera = 0;
+  const std::uint64_t frame = GameTime::Instance().Frame();
+  if (frame == frameWithoutCamera) return;
+  _camera = World::Instance().FindFirst<Camera>();
+  if (!_camera) frameWithoutCamera = frame;
 }
 
 }  // namespace slipway

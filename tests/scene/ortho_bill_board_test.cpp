@@ -1,7 +1,7 @@
 #include "scene/ortho_bill_board.h"
 
 #include "support/directions.h"
-#include "support/engine_test.h"
+#include "support/probe.h"
 
 namespace slipway::test {
 namespace {
@@ -43,6 +43,14 @@ TEST_F(BillboardTest, FacesItsTargetElseTheFirstCameraThatItFound) {
   EXPECT_THAT(Facing(), PointsAlong(1, 0, 0));
   camera->Destroy();
   EXPECT_THAT(Facing(), PointsAlong(0, 0, -1));
+}
+
+TEST_F(BillboardTest, FacesWhereItsTargetHasMovedInThisVeryFrame) {
+  const auto move = [](Probe& self) { self.Owner().GetTransform().localPosition = {1, 0, 0}; };
+  const auto target = ObjectAt({0, 1, 0});
+  target->AddComponent<Probe>("mover", Probe::Actions{{"frame", move}});
+  billboard->FacedObject = target->GetTransform();
+  EXPECT_THAT(Facing(), PointsAlong(1, 0, 0));
 }
 
 TEST_F(BillboardTest, TurnsInTheWorldWhateverItsParentDoes) {
