@@ -8,8 +8,10 @@ namespace {
 std::string DefaultAddress() {
   const BuildSettings& build = Build::Settings();
   const bool hasScheme = build.contentHost.find("://") != std::string::npos;
-  return fmt::format("{}{}/client_api/v1/buckets/{}/release_by_badge/currver3/content",
-                     hasScheme ? "" : "https://", build.contentHost, build.contentBucketId);
+  const bool hasSlash = build.contentHost.ends_with('/');
+  return fmt::format("{}{}{}client_api/v1/buckets/{}/release_by_badge/currver3/content",
+                     hasScheme ? "" : "https://", build.contentHost, hasSlash ? "" : "/",
+                     build.contentBucketId);
 }
 
 }  // namespace

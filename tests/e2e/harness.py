@@ -40,6 +40,7 @@ class Server(http.server.ThreadingHTTPServer):
 
     def __init__(self, folder):
         self.requests = []
+        self.uncached = set()  # the names that a cache on the way must not answer for
         self.stalled = None
         self.stopping = threading.Event()
         super().__init__(("127.0.0.1", 0), lambda *args: Handler(*args, directory=folder))
@@ -69,6 +70,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def log_request(self, code="-", size="-"):
         self.server.requests.append(Path(self.path).name)
+        if self.headers["Cache-Control"] == "no-cache":
+            self.server.uncached.add(Path(self.path).name)
 
 
 class ProgramTest(unittest.TestCase):

@@ -60,6 +60,7 @@ class LaunchTest(ProgramTest):
         catalog = (self.data / "content-cache/catalog.hash").read_text().strip()
         self.assertEqual(self.server.take_requests(),
                          ["catalog.hash", catalog, object_name("A new island!")])
+        self.assertEqual(self.server.uncached, {"catalog.hash"})
 
         self.server.stop()
         self.launch()

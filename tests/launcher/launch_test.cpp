@@ -146,5 +146,14 @@ TEST_F(LaunchTest, AnEmptyOverrideCountsToo) {
   EXPECT_EQ(ContentCdn::cdn_url(), "");
 }
 
+using ContentCdnTest = EngineTest;
+
+TEST_F(ContentCdnTest, AHostsTrailingSlashIsNotDoubled) {
+  BuildSettings settings = TestBuildSettings();
+  settings.contentHost += '/';
+  const Build build(settings);
+  EXPECT_EQ(ContentCdn::cdn_url(), kDefaultAddress);
+}
+
 }  // namespace
 }  // namespace slipway::test

@@ -3,6 +3,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <random>
+#include <utility>
+
+#include <sched.h>
+#include <sys/mount.h>
 
 #include "platform/base/error.h"
 #include "platform/base/file.h"
@@ -28,6 +32,17 @@ FullDisk::FullDisk(rlim_t bytes) {
 }
 
 FullDisk::~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before); }
+
+PrivateDisk::PrivateDisk(std::filesystem::path folder, std::size_t bytes)
+    : folder(std::move(folder)),
+      mounted(::unshare(CLONE_NEWNS) == 0 &&
+              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+              ::mount("tmpfs", this->folder.c_str(), "tmpfs", 0,
+                      fmt::format("size={}", bytes).c_str()) == 0) {}
+
+PrivateDisk::~PrivateDisk() {
+  if (mounted) ::umount2(folder.c_str(), MNT_DETACH);
+}
 
 std::string ReadText(const std::filesystem::path& file) {
   return std::string(AsText(ReadFile(file)));

@@ -37,6 +37,21 @@ class FullDisk {
   rlimit before{};
 };
 
+// While it lives, an empty file system of `bytes` covers `folder`, for this thread and those that
+// it starts later. False when the process may not mount one.
+class PrivateDisk {
+ public:
+  PrivateDisk(std::filesystem::path folder, std::size_t bytes);
+  PrivateDisk(const PrivateDisk&) = delete;
+  ~PrivateDisk();
+
+  explicit operator bool() const { return mounted; }
+
+ private:
+  std::filesystem::path folder;
+  bool mounted;
+};
+
 std::string ReadText(const std::filesystem::path& file);
 // Creates the file's folder when it is missing.
 void WriteText(const std::filesystem::path& file, std::string_view text);

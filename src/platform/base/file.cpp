@@ -9,8 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/base/error.h"
-
 namespace slipway {
 namespace {
 
@@ -18,7 +16,10 @@ constexpr std::string_view kDraftMark = ".partial-";
 
 [[noreturn]] void RaiseSystemError(std::string_view action, const std::filesystem::path& path) {
   const int cause = errno;
-  throw Error("cannot {} {}: {}", action, path.string(), std::generic_category().message(cause));
+  const std::string text = fmt::format("cannot {} {}: {}", action, path.string(),
+                                       std::generic_category().message(cause));
+  if (cause == ENOSPC || cause == EDQUOT) throw NoSpaceError("{}", text);
+  throw Error("{}", text);
 }
 
 File OpenForReading(const std::filesystem::path& path) {

@@ -4,11 +4,18 @@
 #include <string_view>
 
 #include "platform/base/bytes.h"
+#include "platform/base/error.h"
 
 // Files, safe to use from any thread. Every failure raises an error that names the path and the
 // cause.
 
 namespace slipway {
+
+// The disk, or the user's share of it, is full.
+class NoSpaceError : public Error {
+ public:
+  using Error::Error;
+};
 
 // An open file descriptor.
 class File {

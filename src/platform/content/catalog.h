@@ -30,6 +30,8 @@ class Catalog {
 
   const Digest& Id() const { return id; }
 
+  bool Lists(const std::string& address) const { return items.contains(address); }
+
   // Both raise NotFoundError. Of a label's items with equal bytes, only the first is listed.
   const Item& Find(const std::string& address) const;
   const std::vector<const Item*>& Dependencies(const std::string& label) const;

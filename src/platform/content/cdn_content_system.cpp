@@ -38,7 +38,8 @@ std::int64_t TotalSize(const std::vector<Catalog::Item>& items) {
   return total;
 }
 
-// The download of a label's items, which ends with the last of them. Workers use its progress only.
+// The download of a label's items, which ends with the last of them. Workers write its progress
+// only.
 struct LabelDownload : ContentOperation<> {
   void ItemEnded(const std::optional<std::string>& failure) {
     if (failure) LogError(*failure);
@@ -46,6 +47,7 @@ struct LabelDownload : ContentOperation<> {
     if (--remaining == 0) End(failed ? std::nullopt : std::optional(NoResult()));
   }
 
+  const SilenceWatch::Time began = SilenceWatch::Now();
   std::size_t remaining = 0;
   bool failed = false;
 };
@@ -57,35 +59,40 @@ CdnContentSystem::CdnContentSystem(const std::filesystem::path& dataFolder,
                                    const TransferOptions& options)
     : cacheFolder(dataFolder / kCacheFolderName),
       baseAddress(std::move(baseAddress)),
-      workers(options) {}
+      workers(options),
+      cacheReaders(options) {}
 
 Repository& CdnContentSystem::Source() {
   if (!repository) repository.emplace(baseAddress(), cacheFolder);
   return *repository;
 }
 
+WorkerPool& CdnContentSystem::LoadersOf(const std::string& address) {
+  return Source().IsCached(address) ? cacheReaders : workers;
+}
+
 template <class Value, class Work, class Finish>
-ContentHandle<Value> CdnContentSystem::Run(std::string action, int priority, Work work,
-                                           Finish finish) {
+ContentHandle<Value> CdnContentSystem::Run(std::string action, WorkerPool& pool, int priority,
+                                           Work work, Finish finish) {
   auto operation = std::make_shared<ContentOperation<Value>>();
-  workers.Submit(
-      priority, [=, this, &source = Source(), action = std::move(action)](Connection& connection) {
-        try {
-          mailbox.Post([=, made = work(source, connection, operation->progress)]() mutable {
-            EndWith(*operation, action, [&] { return Value(finish(std::move(made))); });
-          });
-        } catch (...) {
-          mailbox.Post([operation, failure = FailureOf(action)] {
-            LogError(failure);
-            operation->End(std::nullopt);
-          });
-        }
-      });
+  pool.Submit(priority,
+              [=, this, &source = Source(), action = std::move(action)](Connection& connection) {
+                try {
+                  mailbox.Post([=, made = work(source, connection, operation->progress)]() mutable {
+                    EndWith(*operation, action, [&] { return Value(finish(std::move(made))); });
+                  });
+                } catch (...) {
+                  mailbox.Post([operation, failure = FailureOf(action)] {
+                    LogError(failure);
+                    operation->End(std::nullopt);
+                  });
+                }
+              });
   return operation;
 }
 
 ContentHandle<> CdnContentSystem::Initialize() {
-  return Run<NoResult>("open the content cache", kNormalPriority,
+  return Run<NoResult>("open the content cache", workers, kNormalPriority,
                        [](Repository& source, Connection&, TransferProgress&) {
                          source.Open();
                          return NoResult();
@@ -94,7 +101,7 @@ ContentHandle<> CdnContentSystem::Initialize() {
 
 ContentHandle<std::vector<std::string>> CdnContentSystem::CheckForCatalogUpdates() {
   using Ids = std::vector<std::string>;
-  return Run<Ids>("check for a new catalogue", kNormalPriority,
+  return Run<Ids>("check for a new catalogue", workers, kNormalPriority,
                   [](Repository& source, Connection& connection, TransferProgress&) {
                     const auto id = source.CheckForUpdate(connection);
                     return id ? Ids{id->Hex()} : Ids();
@@ -105,7 +112,7 @@ ContentHandle<std::vector<ResourceLocator>> CdnContentSystem::UpdateCatalogs(
     std::vector<std::string> catalogIds) {
   using Locators = std::vector<ResourceLocator>;
   return Run<Locators>(
-      "update the catalogue", kNormalPriority,
+      "update the catalogue", workers, kNormalPriority,
       [ids = std::move(catalogIds)](Repository& source, Connection& connection, TransferProgress&) {
         Locators locators;
         for (const std::string& id : ids) {
@@ -117,12 +124,13 @@ ContentHandle<std::vector<ResourceLocator>> CdnContentSystem::UpdateCatalogs(
 }
 
 ContentHandle<TextAsset> CdnContentSystem::LoadTextAsset(std::string address) {
-  return Run<TextAsset>(fmt::format("load {:?}", address), kNormalPriority, LoadItem(address));
+  return Run<TextAsset>(fmt::format("load {:?}", address), LoadersOf(address), kNormalPriority,
+                        LoadItem(address));
 }
 
 ContentHandle<> CdnContentSystem::LoadScene(std::string address, int priority) {
-  return Run<NoResult>(fmt::format("load the scene {:?}", address), priority, LoadItem(address),
-                       [address](const TextAsset& item) {
+  return Run<NoResult>(fmt::format("load the scene {:?}", address), LoadersOf(address), priority,
+                       LoadItem(address), [address](const TextAsset& item) {
                          World::Instance().LoadScene(
                              address, SceneRegistry::Instance().Find(std::string(item.Text())));
                          return NoResult();
@@ -154,7 +162,7 @@ ContentHandle<> CdnContentSystem::DownloadDependencies(std::string label) {
                                      item = std::move(next)](Connection& connection) {
       std::optional<std::string> failure;
       try {
-        source.Download(connection, item, download->progress);
+        source.Download(connection, item, download->progress, download->began);
       } catch (...) {
         failure = FailureOf(fmt::format("download {:?}", item.address));
       }

@@ -34,17 +34,21 @@ class CdnContentSystem final : public ContentSystem {
 
  private:
   Repository& Source();
+  WorkerPool& LoadersOf(const std::string& address);
 
-  // Runs `work` on a worker, then `finish` with its result on the main thread, and ends the
+  // Runs `work` in `pool`, then `finish` with its result on the main thread, and ends the
   // operation with what that gives. An error in either is logged as "Cannot `action`: ...".
   template <class Value, class Work, class Finish = std::identity>
-  ContentHandle<Value> Run(std::string action, int priority, Work work, Finish finish = {});
+  ContentHandle<Value> Run(std::string action, WorkerPool& pool, int priority, Work work,
+                           Finish finish = {});
 
   Mailbox& mailbox = Mailbox::Instance();
   std::filesystem::path cacheFolder;
   std::function<std::string()> baseAddress;
   std::optional<Repository> repository;
-  WorkerPool workers;  // last, so that they stop first
+  // Last, so that they stop first.
+  WorkerPool workers;
+  WorkerPool cacheReaders;  // so that a cached item does not wait behind transfers
 };
 
 }  // namespace slipway

@@ -4,14 +4,13 @@
 #include <exception>
 #include <utility>
 
-#include "platform/base/error.h"
-
 namespace slipway {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxRedirects = 5;
+constexpr long kFirstErrorStatus = 400;
 constexpr long kReceiveBufferSize = 256L << 10;
 // The page that comes with a redirect or an error is read, to keep the link, only up to this size.
 constexpr std::int64_t kMaxIgnoredBody = 64 << 10;
@@ -67,8 +66,6 @@ struct Connection::Transfer {
     SetOption(easy, CURLOPT_ERRORBUFFER, errorText.data());
     SetOption(easy, CURLOPT_PREREQFUNCTION, OnConnected);
     SetOption(easy, CURLOPT_PREREQDATA, this);
-    SetOption(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    SetOption(easy, CURLOPT_HEADERDATA, this);
     SetOption(easy, CURLOPT_WRITEFUNCTION, OnBody);
     SetOption(easy, CURLOPT_WRITEDATA, this);
     Check(curl_multi_add_handle(connection.multi.get(), easy));
@@ -96,22 +93,19 @@ struct Connection::Transfer {
       throw Error("the body is longer than the {} bytes allowed", maxSize);
     } else {
       sink(bytes);
+      connection.lastProgress = Clock::now();
     }
   }
 
   static int OnConnected(void* self, char*, char*, int, int) {
-    static_cast<Transfer*>(self)->lastHeard = Clock::now();
+    auto& lastProgress = static_cast<Transfer*>(self)->connection.lastProgress;
+    if (!lastProgress) lastProgress = Clock::now();
     return CURL_PREREQFUNC_OK;
-  }
-  static std::size_t OnHeader(char*, std::size_t, std::size_t size, void* self) {
-    static_cast<Transfer*>(self)->lastHeard = Clock::now();
-    return size;
   }
   static std::size_t OnBody(char* data, std::size_t, std::size_t size, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     try {
       transfer.Receive(AsBytes({data, size}));
-      transfer.lastHeard = Clock::now();
       return size;
     } catch (...) {  // must not unwind through libcurl
       transfer.failure = std::current_exception();
@@ -123,7 +117,6 @@ struct Connection::Transfer {
   const std::int64_t maxSize;
   const ByteSink& sink;
   std::int64_t received = 0;
-  std::optional<Clock::time_point> lastHeard;  // unset until connected
   std::exception_ptr failure;
   std::array<char, CURL_ERROR_SIZE> errorText{};
 };
@@ -133,7 +126,9 @@ Connection::Connection(TransferOptions options, std::stop_token stop)
   static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
   multi.reset(curl_multi_init());
   easy.reset(curl_easy_init());
-  if (started != CURLE_OK || !multi || !easy) throw Error("libcurl could not be started.");
+  noCacheHeader.reset(curl_slist_append(nullptr, "Cache-Control: no-cache"));
+  if (started != CURLE_OK || !multi || !easy || !noCacheHeader)
+    throw Error("libcurl could not be started.");
 
   SetOption(easy.get(), CURLOPT_NOSIGNAL, 1L);
   SetOption(easy.get(), CURLOPT_QUICK_EXIT, 1L);  // never wait for a hung name lookup
@@ -142,12 +137,16 @@ Connection::Connection(TransferOptions options, std::stop_token stop)
             static_cast<long>(this->options.connectTimeout.count()));
   if (!this->options.trustedCertificates.empty()) {
     SetOption(easy.get(), CURLOPT_CAINFO, this->options.trustedCertificates.c_str());
+    SetOption(easy.get(), CURLOPT_CAPATH, nullptr);
   }
 }
 
 void Connection::Fetch(const std::string& base, const std::string& path, std::int64_t maxSize,
-                       const ByteSink& sink) {
+                       Caching caching, const ByteSink& sink) {
   std::string url = JoinAddress(base, path);
+  SetOption(easy.get(), CURLOPT_HTTPHEADER,
+            caching == Caching::Forbidden ? noCacheHeader.get() : nullptr);
+  lastProgress.reset();
   try {
     // Followed here, not by libcurl, so that each hop is checked against the one before.
     for (int redirects = 0; const auto next = Request(url, maxSize, sink); ++redirects) {
@@ -155,6 +154,8 @@ void Connection::Fetch(const std::string& base, const std::string& path, std::in
       CheckRedirect(url, *next);
       url = *next;
     }
+  } catch (const TimeoutError& error) {
+    throw TimeoutError("{} ({})", error.what(), url);
   } catch (const std::exception& error) {
     throw Error("{} ({})", error.what(), url);
   }
@@ -167,7 +168,9 @@ std::optional<std::string> Connection::Request(const std::string& url, std::int6
   const CURLcode code = Perform(transfer);
   if (transfer.failure) std::rethrow_exception(transfer.failure);
   if (code != CURLE_OK) {
-    throw Error("{}", transfer.errorText[0] ? transfer.errorText.data() : curl_easy_strerror(code));
+    const char* text = transfer.errorText[0] ? transfer.errorText.data() : curl_easy_strerror(code);
+    if (code == CURLE_OPERATION_TIMEDOUT) throw TimeoutError("{}", text);
+    throw Error("{}", text);
   }
   if (transfer.IsTheRequestedBody()) return {};
 
@@ -182,10 +185,12 @@ CURLcode Connection::Perform(Transfer& transfer) {
   while (!stop.stop_requested()) {
     int count = 0;
     Check(curl_multi_perform(multi.get(), &count));
+    // The rest of an error page is not worth waiting for.
+    if (transfer.Status() >= kFirstErrorStatus) throw Error("HTTP status {}", transfer.Status());
     if (const CURLMsg* end = curl_multi_info_read(multi.get(), &count)) return end->data.result;
-    if (transfer.lastHeard && Clock::now() - *transfer.lastHeard > options.stallTimeout) {
-      throw Error("no byte arrived for {} s",
-                  std::chrono::duration<double>(options.stallTimeout).count());
+    if (lastProgress && Clock::now() - *lastProgress > options.stallTimeout) {
+      throw TimeoutError("no byte arrived for {} s",
+                         std::chrono::duration<double>(options.stallTimeout).count());
     }
     Check(curl_multi_poll(multi.get(), nullptr, 0, kPollIntervalMs, nullptr));
   }

@@ -46,7 +46,11 @@ std::shared_ptr<const Catalog> ContentCache::Open() {
 
   try {
     const auto json = ReadChecked(Catalog::ParseId(AsText(ReadFile(hashFile))));
-    return json ? std::make_shared<Catalog>(*json) : nullptr;
+    if (!json) return nullptr;
+    auto catalog = std::make_shared<Catalog>(*json);
+    adopted = catalog->Id();
+    DropUnnamed(*catalog);  // what a kill has kept Adopt from dropping
+    return catalog;
   } catch (const Error&) {
     return nullptr;
   }
@@ -98,16 +102,30 @@ void ContentCache::Ensure(const Catalog::Item& item,
 }
 
 void ContentCache::Adopt(const Catalog& catalog, ByteView json) {
+  try {
+    WriteCatalog(catalog, json);
+  } catch (const NoSpaceError&) {
+    DropUnnamed(catalog);
+    WriteCatalog(catalog, json);
+  }
+  DropUnnamed(catalog);
+}
+
+void ContentCache::WriteCatalog(const Catalog& catalog, ByteView json) {
   // In this order, a kill at any moment leaves the old catalogue or the new one.
   WriteFileAtomically(PathOf(catalog.Id()), json, Durability::Synced);
   WriteFileAtomically(hashFile, AsBytes(catalog.Id().Hex() + '\n'), Durability::Synced);
   Note(catalog.Id(), std::ssize(json));
+  adopted = catalog.Id();
+}
 
+// Spares the adopted catalogue itself, without which the cache would be of no use offline.
+void ContentCache::DropUnnamed(const Catalog& catalog) {
   std::vector<Digest> unnamed;
   {
     const std::lock_guard lock(mutex);
     for (const auto& [object, size] : sizes) {
-      if (!catalog.Names(object)) unnamed.push_back(object);
+      if (!catalog.Names(object) && object != adopted) unnamed.push_back(object);
     }
   }
   for (const Digest& object : unnamed) {

@@ -24,7 +24,8 @@ class ContentCache {
   explicit ContentCache(const std::filesystem::path& folder);
 
   // Creates the folder, clears half-written files and notes which objects are there. Gives the
-  // cached catalogue, or null when it is missing or damaged. Call it first.
+  // cached catalogue, having dropped what that does not name, or null when it is missing or
+  // damaged. Call it first.
   std::shared_ptr<const Catalog> Open();
 
   // Answers from memory.
@@ -38,13 +39,16 @@ class ContentCache {
   // digest match. Waits for a thread that is already fetching the same bytes.
   void Ensure(const Catalog::Item& item, const std::function<void(const ByteSink&)>& fetch);
 
-  // Durably makes `catalog` the cached one, then drops the objects that it does not name.
+  // Durably makes `catalog` the cached one, then drops the objects that it does not name. On a
+  // full disk it drops them first. One thread at a time.
   void Adopt(const Catalog& catalog, ByteView json);
 
  private:
   class Claim;
 
   std::filesystem::path PathOf(const Digest& object) const { return objectFolder / object.Hex(); }
+  void WriteCatalog(const Catalog& catalog, ByteView json);
+  void DropUnnamed(const Catalog& catalog);
   // Once the cache is open, these need the object's claim.
   std::optional<Bytes> ReadChecked(const Digest& object);
   void Discard(const Digest& object);
@@ -52,6 +56,7 @@ class ContentCache {
 
   const std::filesystem::path objectFolder;
   const std::filesystem::path hashFile;
+  std::optional<Digest> adopted;  // the catalogue that `hashFile` names
 
   mutable std::mutex mutex;
   std::condition_variable claimEnded;

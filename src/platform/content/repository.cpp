@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/content/connection.h"
-
 namespace slipway {
 namespace {
 
@@ -26,7 +24,7 @@ auto Repository::Parsing(const std::string& path, Parse parse) const {
 }
 
 std::optional<Digest> Repository::CheckForUpdate(Connection& connection) {
-  const Bytes text = FetchWhole(connection, "catalog.hash", kMaxHashFileSize);
+  const Bytes text = FetchWhole(connection, "catalog.hash", kMaxHashFileSize, Caching::Forbidden);
   const Digest published = Parsing("catalog.hash", [&] { return Catalog::ParseId(AsText(text)); });
   const auto inUse = CatalogInUse();
   if (inUse && inUse->Id() == published) return {};
@@ -36,7 +34,7 @@ std::optional<Digest> Repository::CheckForUpdate(Connection& connection) {
 void Repository::Update(Connection& connection, const Digest& catalogId) {
   Open();
   const std::lock_guard oneAtATime(updateMutex);
-  const Bytes json = FetchWhole(connection, PathOf(catalogId), Catalog::kMaxSize);
+  const Bytes json = FetchWhole(connection, PathOf(catalogId), Catalog::kMaxSize, Caching::Allowed);
   auto updated = Parsing(PathOf(catalogId), [&] {
     if (Digest::Of(json) != catalogId) throw Error("the catalogue does not match its SHA-256");
     return std::make_shared<const Catalog>(json);
@@ -57,16 +55,31 @@ std::vector<Catalog::Item> Repository::Missing(const std::string& label) {
 }
 
 void Repository::Download(Connection& connection, const Catalog::Item& item,
-                          TransferProgress& progress) {
+                          TransferProgress& progress, SilenceWatch::Time askedFor) {
   std::int64_t counted = 0;
   cache.Ensure(item, [&](const ByteSink& store) {
-    connection.Fetch(baseAddress, PathOf(item.sha256), item.size, [&](ByteView bytes) {
-      store(bytes);
-      counted += std::ssize(bytes);
-      progress.downloaded += std::ssize(bytes);
-    });
+    if (silence.WasSilentAfter(askedFor))
+      throw Error("the server has gone silent ({})", baseAddress);
+    auto waitingSince = SilenceWatch::Now();
+    try {
+      connection.Fetch(baseAddress, PathOf(item.sha256), item.size, Caching::Allowed,
+                       [&](ByteView bytes) {
+                         waitingSince = silence.NoteBytes();
+                         store(bytes);
+                         counted += std::ssize(bytes);
+                         progress.downloaded += std::ssize(bytes);
+                       });
+    } catch (const TimeoutError&) {
+      silence.NoteTimeout(waitingSince);
+      throw;
+    }
   });
   progress.downloaded += item.size - counted;  // all of it, if another operation fetched it
+}
+
+bool Repository::IsCached(const std::string& address) {
+  const std::lock_guard lock(mutex);
+  return catalog && catalog->Lists(address) && cache.Has(catalog->Find(address));
 }
 
 Bytes Repository::Load(Connection& connection, const std::string& address,
@@ -75,7 +88,7 @@ Bytes Repository::Load(Connection& connection, const std::string& address,
   auto bytes = cache.Read(item);
   if (!bytes) {
     progress.total = item.size;
-    Download(connection, item, progress);
+    Download(connection, item, progress, SilenceWatch::Now());
     bytes = cache.Read(item);
   }
   if (!bytes) throw Error("the downloaded copy could not be read back from the cache");
@@ -95,10 +108,10 @@ std::shared_ptr<const Catalog> Repository::RequireCatalog() {
   return inUse;
 }
 
-Bytes Repository::FetchWhole(Connection& connection, const std::string& path,
-                             std::int64_t maxSize) const {
+Bytes Repository::FetchWhole(Connection& connection, const std::string& path, std::int64_t maxSize,
+                             Caching caching) const {
   Bytes body;
-  connection.Fetch(baseAddress, path, maxSize,
+  connection.Fetch(baseAddress, path, maxSize, caching,
                    [&](ByteView bytes) { body.insert(body.end(), bytes.begin(), bytes.end()); });
   return body;
 }

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -36,6 +37,42 @@ void HangUpEarly(Response& response) {
                                 [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                   return offset == 0 && sink.write("abc", 3);
                                 });
+}
+
+// A socket on loopback that speaks no protocol of its own.
+class RawServer {
+ public:
+  RawServer() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(::bind(socket.Descriptor(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    ::listen(socket.Descriptor(), 1);
+    ::getsockname(socket.Descriptor(), reinterpret_cast<sockaddr*>(&address), &size);
+    host = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+  }
+
+  // Sends the next client `opening`, and then `drop` over and over until it hangs up.
+  std::jthread Drip(std::string opening, std::string drop) const {
+    return std::jthread([=, this] {
+      const File client(::accept(socket.Descriptor(), nullptr, nullptr), "client");
+      for (std::string_view text = opening;
+           ::send(client.Descriptor(), text.data(), text.size(), MSG_NOSIGNAL) >= 0; text = drop) {
+        std::this_thread::sleep_for(20ms);
+      }
+    });
+  }
+
+  std::string host;
+
+ private:
+  File socket{::socket(AF_INET, SOCK_STREAM, 0), "socket"};
+};
+
+void MakeCertificate(const ScratchFolder& folder, const std::string& name) {
+  RunCommand(folder.Path(),
+             "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout key.pem "
+             "-out cert.pem -addext subjectAltName=IP:127.0.0.1 2>/dev/null -subj /CN=" +
+                 name);
 }
 
 class ContentFaultTest : public ContentTest {
@@ -97,17 +134,93 @@ TEST_F(ContentFaultTest, AStalledTransferIsGivenUp) {
 }
 
 TEST_F(ContentFaultTest, AConnectionThatNeverOpensIsGivenUp) {
-  // Listens, and never answers the TLS handshake.
-  const File mute(::socket(AF_INET, SOCK_STREAM, 0), "socket");
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  ASSERT_EQ(::bind(mute.Descriptor(), reinterpret_cast<sockaddr*>(&address), size), 0);
-  ::listen(mute.Descriptor(), 1);
-  ::getsockname(mute.Descriptor(), reinterpret_cast<sockaddr*>(&address), &size);
-
-  Start(fmt::format("https://127.0.0.1:{}", ntohs(address.sin_port)),
-        {.connectTimeout = 200ms, .stallTimeout = 24h});
+  const RawServer mute;  // never answers the TLS handshake
+  Start("https://" + mute.host, {.connectTimeout = 200ms, .stallTimeout = 24h});
   ExpectTheUpdateToFail("time");
+}
+
+TEST_F(ContentFaultTest, OnlyTheWantedBodyCountsAsProgress) {
+  const std::vector<std::array<std::string, 3>> table = {
+      {"HTTP/1.1 200 OK\r\n", "X-Wait: more\r\n", "no byte arrived"},
+      {"", "HTTP/1.1 102 Processing\r\n\r\n", "no byte arrived"},
+      {"HTTP/1.1 302 Found\r\nLocation: /moved\r\n\r\n", "x", "no byte arrived"},
+      {"HTTP/1.1 503 Busy\r\n", "X-Wait: more\r\n", "HTTP status 503"},
+      {"HTTP/1.1 503 Busy\r\n\r\n", "x", "HTTP status 503"}};
+  for (const auto& [opening, drop, cause] : table) {
+    const RawServer slow;
+    const auto dripping = slow.Drip(opening, drop);
+    Start("http://" + slow.host, {.stallTimeout = 500ms});
+    ExpectTheUpdateToFail(cause);
+    content.reset();
+  }
+}
+
+TEST_F(ContentFaultTest, ASilentServerFailsTheWaitingItemsAndIsTriedAfreshLater) {
+  std::promise<void> wake;
+  const std::shared_future<void> woken = wake.get_future();
+  Publication publication(cdn.Path());
+  for (int i = 0; i < 40; ++i) {
+    const std::string item = std::to_string(i);
+    publication.Add(item, item, {"all"});
+    server.Override(ObjectPath(item), [=](Response& response) {
+      woken.wait();
+      Send(item)(response);
+    });
+  }
+  publication.Publish();
+  ASSERT_TRUE(Update());
+  Start(server.Address(), {.parallelTransfers = 4, .stallTimeout = 1s});
+
+  EXPECT_FALSE(Download());
+  EXPECT_EQ(log.TakeProblems().size(), 40);
+  EXPECT_LE(server.TakeRequests().size(), 8);  // two rounds at the most
+  wake.set_value();
+  EXPECT_TRUE(Download());
+}
+
+TEST_F(ContentFaultTest, AStalledItemOnALiveServerSparesThoseThatWait) {
+  const auto bigHasFailed = std::make_shared<std::atomic<bool>>(false);
+  const std::string slow(100'000, 's');
+  server.Override(ObjectPath(big), server.Stall(big));
+  server.Override(ObjectPath(slow), [=](Response& response) {
+    response.set_content_provider(slow.size(), "text/plain",
+                                  [=](std::size_t, std::size_t left, httplib::DataSink& sink) {
+                                    std::this_thread::sleep_for(10ms);
+                                    return sink.write(slow.data(), *bigHasFailed ? left : 1);
+                                  });
+  });
+  // The bytes that show the server to be alive are another label's.
+  Publication(cdn.Path())
+      .Add("slow", slow, {"other"})
+      .Add("big", big, {"all"})
+      .Add("small", "small", {"all"})
+      .Publish();
+  ASSERT_TRUE(Update());
+  Start(server.Address(), {.parallelTransfers = 2, .stallTimeout = 1s});
+
+  const auto other = content->DownloadDependencies("other");
+  EXPECT_FALSE(Download());
+  *bigHasFailed = true;
+  EXPECT_TRUE(Await(other).Succeeded());
+  EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("\"big\"")));
+}
+
+TEST_F(ContentFaultTest, AnUpdateMakesRoomForItselfOnADiskThatTheCacheHasFilled) {
+  const PrivateDisk disk(cache, 1 << 20);
+  if (!disk) GTEST_SKIP() << "needs the right to mount";
+  Start(server.Address());
+  ASSERT_TRUE(Update() && Download());
+  File filler(::creat((cache / "filler").c_str(), 0600), "filler");
+  EXPECT_THAT([&] { filler.Write(Bytes(1 << 20)); }, Raises("No space"));
+
+  // With nothing to drop, the old catalogue stays.
+  Publication(cdn.Path()).Add("big", big).Add("small", "small").Publish();
+  ExpectTheUpdateToFail("No space");
+
+  catalog = Publication(cdn.Path()).Add("small", "small").Publish();
+  EXPECT_TRUE(Update());
+  EXPECT_THAT(Cached(), UnorderedElementsAre("filler", "catalog.hash", ObjectPath(catalog),
+                                             ObjectPath("small")));
 }
 
 TEST_F(ContentFaultTest, AFullDiskFailsWhatDoesNotFit) {
@@ -122,9 +235,7 @@ TEST_F(ContentFaultTest, AFullDiskFailsWhatDoesNotFit) {
 
 TEST_F(ContentFaultTest, HttpsNeedsATrustedCertificateAndNeverFallsBackToHttp) {
   const ScratchFolder tls;
-  RunCommand(tls.Path(),
-             "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout key.pem "
-             "-out cert.pem -subj /CN=test -addext subjectAltName=IP:127.0.0.1 2>/dev/null");
+  MakeCertificate(tls, "test");
   FileServer secure(cdn.Path(), tls.Path());
   Start(secure.Address());
   ExpectTheUpdateToFail("certificate");
@@ -139,6 +250,24 @@ TEST_F(ContentFaultTest, HttpsNeedsATrustedCertificateAndNeverFallsBackToHttp) {
   Start(server.Address(), {.trustedCertificates = tls / "cert.pem"});
   server.Override(ObjectPath(big), RedirectTo(secure.Address() + "/" + ObjectPath(big)));
   ExpectOnlyBigToFail("refused a redirect");
+  content.reset();
+}
+
+TEST_F(ContentFaultTest, TrustedCertificatesReplaceTheSystemsRoots) {
+  const ScratchFolder tls;
+  const ScratchFolder own;
+  MakeCertificate(tls, "system");
+  MakeCertificate(own, "own");
+  const PrivateDisk roots("/etc/ssl/certs", 1 << 20);
+  if (!roots) GTEST_SKIP() << "needs the right to mount";
+  WriteText("/etc/ssl/certs/root.pem", ReadText(tls / "cert.pem"));
+  RunCommand("/etc/ssl/certs", "openssl rehash . && cp root.pem ca-certificates.crt");
+
+  const FileServer secure(cdn.Path(), tls.Path());
+  Start(secure.Address(), {.trustedCertificates = own / "cert.pem"});
+  ExpectTheUpdateToFail("certificate");
+  Start(secure.Address());
+  EXPECT_TRUE(Update());
   content.reset();
 }
 

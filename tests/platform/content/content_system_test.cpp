@@ -69,6 +69,15 @@ TEST_F(ContentTest, TransfersNeedNoFramesButEndOnOne) {
   EXPECT_THAT([&] { download.IsDone(); }, Raises("released"));
 }
 
+TEST_F(ContentTest, ACachedItemLoadsWhileEveryTransferIsBusy) {
+  Start(server.Address(), {.parallelTransfers = 1, .stallTimeout = 24h});
+  ASSERT_TRUE(Update());
+  Load("small");
+  server.Override(ObjectPath(big), server.Stall(big));
+  content->DownloadDependencies("all");
+  EXPECT_EQ(Load("small"), "small");
+}
+
 TEST_F(ContentTest, ShuttingDownBreaksOffATransferAndTheNextRunFetchesOnlyThat) {
   Start(server.Address(), {.stallTimeout = 24h});
   ASSERT_TRUE(Update());
@@ -78,6 +87,7 @@ TEST_F(ContentTest, ShuttingDownBreaksOffATransferAndTheNextRunFetchesOnlyThat) 
 
   WriteText(cache / (ObjectPath(big) + ".partial-killed"), "half");
   WriteText(cache / "catalog.hash.partial-killed", "half");
+  WriteText(cache / ObjectPath("not dropped before a kill"), "not dropped before a kill");
   content.reset();
   RunFrames();
   log.Take();
