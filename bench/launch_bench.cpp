@@ -32,7 +32,8 @@ class Installation {
     test::WriteText(folder / "content.json", manifest.dump());
     test::RunCommand(folder.Path(),
                      "'" SOURCE_FOLDER "/scripts/publish' content.json --search '" BUILD_FOLDER
-                     "/sample' --keys keys.json --cdn cdn --package package");
+                     "/sample/module' --search '" BUILD_FOLDER
+                     "/sample' --keys keys.json --create-keys --cdn cdn --package package");
     Launch();
   }
 

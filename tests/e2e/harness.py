@@ -4,6 +4,7 @@ import hashlib
 import http.server
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -84,16 +85,25 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(self.server.stop)
         self.environment = {**os.environ, "no_proxy": "127.0.0.1"}
         self.manifest = json.loads((SOURCE / "sample/content.json").read_text())
-        self.publish()
+        self.module = Path(shutil.copy(BUILD / "sample/module/game.so", self.folder))
+        self.publish("--create-keys")
 
-    def publish(self, package=None):
+    def publish(self, *options, package=None, status=0):
+        """Publishes as the README does, and gives the script's complaint."""
         manifest = self.folder / "content.json"
         manifest.write_text(json.dumps(self.manifest))
-        subprocess.run(
+        result = subprocess.run(
             [sys.executable, SOURCE / "scripts/publish", manifest, "--search", BUILD / "sample",
              "--keys", self.folder / "keys.json", "--cdn", self.folder / "cdn",
-             "--package", package or self.package, "--host", self.server.address],
-            check=True)
+             "--package", package or self.package, "--host", self.server.address, *options],
+            stderr=subprocess.PIPE, text=True, check=False)
+        self.assertEqual(result.returncode, status, result.stderr)
+        return result.stderr
+
+    def publish_tampered_module(self):
+        """With the right key and a matching catalogue, so that only the package's digest tells."""
+        self.module.write_bytes(self.module.read_bytes() + b"!")
+        self.publish("--replace-module", package=self.folder / "unused")
 
     def spawn(self, command, **options):
         """Starts a process that does not outlive the test."""

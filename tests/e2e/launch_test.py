@@ -4,10 +4,9 @@ import json
 import os
 import pty
 import signal
-import subprocess
 import unittest
 
-from harness import BUILD, STARTED, ProgramTest, object_name, wait_for
+from harness import STARTED, ProgramTest, object_name, wait_for
 
 
 class LaunchTest(ProgramTest):
@@ -87,9 +86,7 @@ class LaunchTest(ProgramTest):
             self.assertEqual(self.leftovers(), [])
 
     def test_a_tampered_module_never_runs(self):
-        # Found ahead of the built one, and published with the right key and a matching catalogue.
-        (self.folder / "game.so").write_bytes((BUILD / "sample/game.so").read_bytes() + b"!")
-        self.publish(package=self.folder / "unused")
+        self.publish_tampered_module()
         self.launch(1)
         self.assertRegex(self.closing_line(), '"game.so.enc".* digest does not match')
 
@@ -106,9 +103,37 @@ class LaunchTest(ProgramTest):
         self.assertIn('the base address "nowhere" is not', self.log.read_text())
         self.assertEqual(self.server.take_requests(), [])
 
-    def test_a_bad_manifest_leaves_the_publication_as_it_was(self):
-        self.manifest["items"][1]["labels"] = "not a list"
-        self.assertRaises(subprocess.CalledProcessError, self.publish)
+    def test_a_publication_that_would_lock_players_out_is_refused(self):
+        def seen_by_players():
+            files = [*(self.folder / "cdn").rglob("catalog.hash"), *self.package.rglob("*")]
+            return {file: file.read_bytes() for file in files if file.is_file()}
+
+        def expect_refusal(complaint, *options):
+            self.assertRegex(self.publish(*options, status=1), complaint)
+            self.assertEqual(seen_by_players(), before)
+
+        before = seen_by_players()
+        items = self.manifest["items"]
+        for spoilt, complaint in [
+                ([*items, {"address": "a", "text": "", "labels": "l"}], "labels are a list"),
+                ([*items, {"address": "a" * (16 << 20), "text": ""}], "clients accept"),
+                ([*items, {"address": "[" * (1 << 20), "text": ""}], "clients accept"),
+                *(([item for item in items if item["address"] != address], f'without "{address}"')
+                  for address in ("Start", "game.so.enc", "core.so", "system.so", "system_core.so"))]:
+            self.manifest["items"] = spoilt
+            expect_refusal(complaint)
+        self.manifest["items"] = items
+
+        keys = (self.folder / "keys.json").rename(self.folder / "kept elsewhere")
+        expect_refusal("no keys file.*--create-keys")
+        expect_refusal("other keys.*--replace-module", "--create-keys")
+        self.assertFalse((self.folder / "keys.json").exists())
+        keys.rename(self.folder / "keys.json")
+
+        self.module.write_bytes(b"the next version")
+        expect_refusal("another module.*--replace-module")
+        self.module.unlink()
+        expect_refusal("no file game.so", "--replace-module")
         self.launch()
 
     def test_a_bad_set_up_exits_with_2(self):
