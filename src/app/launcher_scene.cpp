@@ -1,9 +1,11 @@
 #include "app/launcher_scene.h"
 
+#include "hotupdate/driver_dll.h"
 #include "launcher/cdn_manager.h"
 #include "launcher/main_menu_manager.h"
 #include "login/channel_sdk_manager.h"
 #include "platform/engine/ui.h"
+#include "platform/engine/world.h"
 
 namespace slipway {
 namespace {
@@ -33,6 +35,17 @@ void AddNotices(Handle<SceneObject> screen, Handle<MainMenuManager> launcher) {
             WhilePresent(launcher, &MainMenuManager::LinkAppInfoClick), Look::Link);
 }
 
+// The retry button stays in view after the login that succeeds, so it does not tell by itself.
+bool WaitsForRetry() {
+  return ChannelSDKManager::uid.empty() && ChannelSDKManager::Instance->LoginBtn->IsActiveInScene();
+}
+
+// The pause holds a launch at one point only: between the end of the preload and the module loader.
+bool IsHeldByPause(const MainMenuManager& launcher) {
+  return CdnManager::isPause && launcher.loadingSlider->Value() == 1 &&
+         !launcher.Owner().GetComponent<DriverDll>();
+}
+
 }  // namespace
 
 void BuildLauncherScene() {
@@ -51,6 +64,17 @@ void BuildLauncherScene() {
           ->Owner();
   AddAddressEditor(screen, cdn);
   AddNotices(screen, launcher);
+}
+
+void ShowIfLaunchFailed(const std::string& reason) {
+  const auto launcher = World::Instance().FindFirst<MainMenuManager>();
+  if (!launcher || WaitsForRetry() || IsHeldByPause(*launcher)) return;
+
+  SceneObject& bar = launcher->loadingSlider->Owner();
+  if (!bar.IsActiveInScene()) return;  // it has been said
+  bar.SetActive(false);
+  launcher->loadingText->text = "The game could not start.";
+  AddLabel(launcher->loadingText->Owner(), reason, Look::Note);
 }
 
 }  // namespace slipway

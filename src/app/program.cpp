@@ -58,11 +58,16 @@ std::optional<std::string> Program::Run(const volatile std::sig_atomic_t& interr
     engine.RunFrame(pacer.WaitForNextFrame());
     frontend->Present();
 
-    const bool stopped = !isAtStart() && !engine.HasPendingWork();
+    const bool stopped = !started && !isAtStart() && !engine.HasPendingWork();
     if ((started || stopped) && !frontend->IsInteractive()) break;
+    if (stopped) ShowIfLaunchFailed(ReasonForStopping());
   }
 
   if (started) return {};
+  return ReasonForStopping();
+}
+
+std::string Program::ReasonForStopping() const {
   return terminal.LastError().empty() ? "The start scene was not reached." : terminal.LastError();
 }
 

@@ -34,6 +34,8 @@ class Program {
   std::optional<std::string> Run(const volatile std::sig_atomic_t& interruption);
 
  private:
+  std::string ReasonForStopping() const;
+
   Terminal terminal;
   Build build;
   Engine engine;
