@@ -6,11 +6,11 @@ TOOL_PACKAGES=(g++ cmake ninja-build pkg-config python3 openssl ca-certificates)
 LIBRARY_PACKAGES=(libssl-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev
   libglm-dev libsqlite3-dev libsqlitecpp-dev libcli11-dev)
 TEST_LIBRARY_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev libbrotli-dev)
-WINDOW_PACKAGES=(libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core)
+WINDOW_PACKAGES=(libsdl2-dev libx11-dev libimgui-dev libstb-dev fonts-dejavu-core)
 
 BUILD_PACKAGES=("${TOOL_PACKAGES[@]}" "${LIBRARY_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}")
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_LIBRARY_PACKAGES[@]}" gzip
-  xvfb xdotool openbox x11-xserver-utils)
+  xvfb xdotool wmctrl openbox x11-xserver-utils)
 
 # Installs those of the named packages that are missing. Without apt it can only name them.
 install_packages() {

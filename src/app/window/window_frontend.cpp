@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/options.h"
+#include "app/window/full_screen.h"
 #include "app/window/imgui_binding.h"
 #include "app/window/scene_view.h"
 #include "platform/engine/graphics.h"
@@ -57,6 +58,7 @@ class WindowFrontend final : public Frontend {
  private:
   int DisplayIndex() const { return std::max(SDL_GetWindowDisplayIndex(window.get()), 0); }
   ScreenState ActualState() const;
+  SDL_Point PictureSize() const;
   void ReadEvents();
 
   Video video;
@@ -89,13 +91,18 @@ std::vector<DisplayMode> WindowFrontend::SupportedModes() const {
 ScreenState WindowFrontend::ActualState() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(DisplayIndex(), &mode);
-  const bool fullScreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  ScreenState state{
-      .refreshRate = Hertz(mode),
-      .fullScreenMode = fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed};
-  SDL_RenderGetLogicalSize(renderer.get(), &state.width, &state.height);
-  if (state.width == 0) SDL_GetWindowSize(window.get(), &state.width, &state.height);
-  return state;
+  const bool fullScreen = IsReallyFullScreen(*window);
+  SDL_Point size = PictureSize();
+  if (!fullScreen) SDL_GetWindowSize(window.get(), &size.x, &size.y);
+  return {size.x, size.y, Hertz(mode),
+          fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed};
+}
+
+SDL_Point WindowFrontend::PictureSize() const {
+  SDL_Point size{};
+  SDL_RenderGetLogicalSize(renderer.get(), &size.x, &size.y);
+  if (size.x == 0) SDL_GetWindowSize(window.get(), &size.x, &size.y);
+  return size;
 }
 
 // A full-screen window keeps the desktop's mode, refresh rate included, and scales its picture.
@@ -105,7 +112,9 @@ void WindowFrontend::SetResolution(const ScreenState& request) {
   askedAt = Clock::now();
 
   const bool fullScreen = IsFullScreen();
-  SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // SDL skips a request for what it believes to be so already, so it is first told what is.
+  for (const bool on : {IsReallyFullScreen(*window), fullScreen})
+    SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_RenderSetLogicalSize(renderer.get(), fullScreen ? request.width : 0,
                            fullScreen ? request.height : 0);
   // Not when nothing changes, which would disturb a player who is dragging the window's edge.
@@ -135,9 +144,9 @@ void WindowFrontend::Present() {
     SDL_RenderSetVSync(renderer.get(), vsync ? 1 : 0);
   }
 
-  const ScreenState screen = ActualState();
+  const SDL_Point size = PictureSize();
   const auto now = Clock::now();
-  binding.BeginFrame({static_cast<float>(screen.width), static_cast<float>(screen.height)},
+  binding.BeginFrame({static_cast<float>(size.x), static_cast<float>(size.y)},
                      std::chrono::duration<float>(now - std::exchange(drawnAt, now)).count());
   const auto actions = view.Draw();
   binding.DrawFrame(Theme::kBackground);
