@@ -15,9 +15,10 @@ PRIMARY = (20, 116, 204)
 BUTTON = (52, 72, 100)
 FIELD = (36, 51, 72)
 DIALOG = (28, 40, 58)
+BAR = (92, 184, 255)
 
 # Only the sizes that the display lists can be stored, so the display is given a second one.
-SMALL = ("1024", "640")
+SMALL = ("800", "600")
 
 
 @dataclass(order=True)
@@ -28,11 +29,27 @@ class Box:
     bottom: int
 
 
+def layout_of(screen):
+    """An XWD image's height, the length of its rows and the offset of the first."""
+    header = struct.unpack(">25I", screen[:100])
+    return header[5], header[12], header[0] + 12 * header[19]
+
+
+def run_of(colour, length):
+    return re.compile(b"(?:%s.){%d,}" % (re.escape(bytes(reversed(colour))), length), re.DOTALL)
+
+
+def text_touches(screen, box):
+    """Whether there is anything as red as text just left of the box."""
+    _, stride, first_row = layout_of(screen)
+    return any(screen[first_row + y * stride + 4 * x + 2] > 100
+               for y in range(box.top, box.bottom) for x in (box.left - 2, box.left - 1))
+
+
 def find_boxes(screen, colour):
     """The control-sized patches of a colour in an XWD image, from left to right and downwards."""
-    header = struct.unpack(">25I", screen[:100])
-    height, stride, first_row = header[5], header[12], header[0] + 12 * header[19]
-    run = re.compile(b"(?:%s.){4,}" % re.escape(bytes(reversed(colour))), re.DOTALL)
+    height, stride, first_row = layout_of(screen)
+    run = run_of(colour, 4)
     boxes = []
     for y in range(height):
         row = first_row + y * stride
@@ -71,13 +88,16 @@ class WindowTest(ProgramTest):
     def run_tool(self, *command):
         return subprocess.check_output(list(map(str, command)), env=self.environment, text=True).strip()
 
+    def screen(self):
+        return (self.folder / "Xvfb_screen0").read_bytes()
+
     def see(self, what, counts):
         """Waits for a still screen with that many boxes of each colour, and gives them by colour."""
         self.run_tool("xdotool", "mousemove", 0, 0)  # a control under the pointer has another colour
         sightings = [None]
 
         def look():
-            screen = (self.folder / "Xvfb_screen0").read_bytes()
+            screen = self.screen()
             boxes = {colour: find_boxes(screen, colour) for colour in (PRIMARY, BUTTON, FIELD, DIALOG)}
             sightings.append(boxes)
             as_expected = all(len(boxes[colour]) == count for colour, count in counts.items())
@@ -133,6 +153,10 @@ class WindowTest(ProgramTest):
 
         self.run_tool("xdotool", "getactivewindow", "windowsize", *SMALL)
         wait_for("the size to be stored", lambda: self.stored("resolutionIndex") == 0)
+        fields = self.see("the settings in the small window", {PRIMARY: 0})[FIELD]
+        lined_up = [box for box in fields if sum(box.left == other.left for other in fields) > 1]
+        self.assertGreater(len(lined_up), 10)
+        self.assertEqual([box for box in lined_up if text_touches(self.screen(), box)], [])
         self.quit(program)
         chosen = self.preferences()
         self.assertEqual(chosen["PrivacyPolicy"], 1)
@@ -145,6 +169,27 @@ class WindowTest(ProgramTest):
         self.wait_for_log("visit number 3")
         self.quit(program)
         self.assertEqual(self.preferences(), chosen)
+
+    def sign_in(self):
+        program = self.start()
+        self.click(self.see("the sign-in", {DIALOG: 1, PRIMARY: 1, BUTTON: 1})[PRIMARY][0])
+        return program
+
+    def test_full_screen_switched_by_the_window_manager_is_taken_over(self):
+        program = self.sign_in()
+        self.wait_for_log(STARTED)
+        for action in ("add", "remove", "add"):
+            self.run_tool("wmctrl", "-r", "Slipway", "-b", f"{action},fullscreen")
+            wait_for(f"the {action}", lambda: self.stored("fullscreen") == (action == "add"))
+        self.quit(program)
+
+    def test_a_launch_that_fails_does_not_go_on_showing_a_full_bar(self):
+        self.publish_tampered_module()
+        program = self.sign_in()
+        self.wait_for_log("digest does not match")
+        wait_for("the bar to go", lambda: not run_of(BAR, 100).search(self.screen()))
+        self.run_tool("xdotool", "key", "alt+F4")
+        self.finish(program, 1)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ namespace {
 constexpr float kPageWidth = 600;
 constexpr float kDialogWidth = 420;
 constexpr float kColumnWidth = 360;
+constexpr float kCrampedColumnWidth = 315;  // below it, fields get smaller type and narrower gaps
 constexpr float kMargin = 28;
 constexpr float kButtonPadding = 28;
 constexpr ImGuiWindowFlags kBare =
@@ -50,6 +51,14 @@ float CentredLeft(float width) { return std::floor((ImGui::GetWindowWidth() - wi
 
 float FitToWindow(float width) {
   return std::clamp(ImGui::GetWindowWidth() - 2 * kMargin, 1.F, width);
+}
+
+// What a dropdown needs to show any of its options whole, beside its arrow.
+float WidthForOptions(const Dropdown& dropdown) {
+  float widest = 0;
+  for (const auto& option : dropdown.options)
+    widest = std::max(widest, ImGui::CalcTextSize(option.c_str()).x);
+  return ImGui::GetStyle().FramePadding.x + widest + ImGui::GetFrameHeight();
 }
 
 }  // namespace
@@ -117,10 +126,11 @@ void SceneView::DrawChildren(const SceneObject& parent, Lane lane) {
   }
 
   const auto count = static_cast<float>(children.size());
-  const float gap = look == Look::Row ? ImGui::GetStyle().ItemSpacing.x : kMargin;
+  const float columnWidth = std::floor(FitToWindow(kColumnWidth * count) / count);
+  const bool cramped = look == Look::Columns && columnWidth < kCrampedColumnWidth;
+  const float gap = look == Look::Row || cramped ? ImGui::GetStyle().ItemSpacing.x : kMargin;
   const auto widthOf = [&](const SceneObject& child) {
-    return look == Look::Row ? WidthOf(child)
-                             : std::floor(FitToWindow(kColumnWidth * count) / count) - gap;
+    return look == Look::Row ? WidthOf(child) : columnWidth - gap;
   };
   float total = -gap;
   for (const auto& child : children) total += widthOf(*child) + gap;
@@ -128,12 +138,14 @@ void SceneView::DrawChildren(const SceneObject& parent, Lane lane) {
   const float top = ImGui::GetCursorPosY();
   float bottom = top;
   float left = CentredLeft(total);
+  ImGui::PushFont(cramped ? theme.note : theme.body);
   for (const auto& child : children) {
     ImGui::SetCursorPosY(top);
     DrawObject(*child, {left, widthOf(*child)});
     left += widthOf(*child) + gap;
     bottom = std::max(bottom, ImGui::GetCursorPosY());
   }
+  ImGui::PopFont();
   ImGui::SetCursorPosY(bottom);
 }
 
@@ -145,7 +157,7 @@ void SceneView::DrawControl(SceneObject& object, Lane lane) {
   } else if (const auto slider = object.GetComponent<Slider>()) {
     DrawSlider(*slider, lane);
   } else if (const auto dropdown = object.GetComponent<Dropdown>()) {
-    DrawFieldName(object, lane);
+    DrawFieldName(object, lane, WidthForOptions(*dropdown));
     DrawDropdown(*dropdown);
   } else if (const auto toggle = object.GetComponent<Toggle>()) {
     DrawFieldName(object, lane);
@@ -221,9 +233,13 @@ void SceneView::DrawText(const SceneObject& object, const std::string& text, Lan
   ImGui::PopFont();
 }
 
-// Leaves the cursor, and the next item's width, ready for the field itself.
-void SceneView::DrawFieldName(const SceneObject& object, Lane lane) {
-  const float nameWidth = std::floor(lane.width * 0.44F);
+// Leaves the cursor, and the next item's width, ready for the field itself. Fields line up, unless
+// the name or the field needs more than its share; the name comes first.
+void SceneView::DrawFieldName(const SceneObject& object, Lane lane, float fieldNeeds) {
+  const float nameNeeds =
+      ImGui::CalcTextSize(object.Name().c_str()).x + ImGui::GetStyle().ItemInnerSpacing.x;
+  const float nameWidth =
+      std::floor(std::max(std::min(lane.width * 0.42F, lane.width - fieldNeeds), nameNeeds));
   ImGui::SetCursorPosX(lane.left);
   ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted(object.Name().c_str());

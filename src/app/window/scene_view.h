@@ -31,7 +31,7 @@ class SceneView {
   void DrawSlider(Slider& slider, Lane lane);
   void DrawDropdown(Dropdown& dropdown);
   void DrawText(const SceneObject& object, const std::string& text, Lane lane) const;
-  static void DrawFieldName(const SceneObject& object, Lane lane);
+  static void DrawFieldName(const SceneObject& object, Lane lane, float fieldNeeds = 0);
   static void DrawSpinner(SceneObject& object, Lane lane);
 
   ImFont* FontOf(const SceneObject& object) const;
